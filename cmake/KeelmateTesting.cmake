@@ -1,0 +1,33 @@
+# Test plumbing shared by every subsystem.
+#
+# Natively the tests link Debian's GoogleTest; for Windows the same sources are
+# built against GoogleTest compiled from source with the cross compiler and run
+# under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+
+if(KEELMATE_TESTS)
+  enable_testing()
+  if(CMAKE_CROSSCOMPILING)
+    set(KEELMATE_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for cross builds")
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${KEELMATE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endif()
+
+# keelmate_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# Builds one GoogleTest binary and registers it as one test, run from the
+# source tree's root so fixtures can be found by relative path.
+function(keelmate_add_test name)
+  if(NOT KEELMATE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main Threads::Threads)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()

@@ -1,0 +1,37 @@
+# Shared by the build and test scripts: folders, the parallelism and the
+# clean-up of everything a run starts (Wine's server, the virtual display).
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KEELMATE_BUILD:-$root/build}
+jobs=${KEELMATE_JOBS:-$(nproc)}
+
+cleanup_children() {
+  for prefix in "$build"/*/wineprefix; do
+    [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+  done
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+}
+
+configure_and_build() { # <folder> <cmake args...>
+  local dir=$1; shift
+  cmake -S "$root" -B "$build/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$build/$dir" -j "$jobs"
+}
+
+start_display() { # a virtual display for the Windows programs that open windows
+  local n
+  for n in 91 92 93 94 95 96 97 98 99; do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && return 0; sleep 0.1; done
+  done
+  echo "no virtual display could be started" >&2
+  return 1
+}
+
+init_wine_prefix() { # <build folder>
+  export WINEPREFIX="$1/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+  wineserver -w 2>/dev/null || true
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test:
+#   native unit tests, the same under AddressSanitizer + UndefinedBehaviorSanitizer,
+#   the engine under ThreadSanitizer, the unit tests built for Windows under Wine,
+#   and a short run of every fuzz target.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+trap cleanup_children EXIT
+
+"$root/scripts/deps.sh"
+
+step() { echo; echo "=== $* ==="; }
+
+step "native build and tests"
+configure_and_build native -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$build/native" --output-on-failure -j "$jobs"
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer"
+configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DKEELMATE_SANITIZE=address,undefined -DKEELMATE_BENCH=OFF
+ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
+
+step "ThreadSanitizer (engine)"
+configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DKEELMATE_SANITIZE=thread -DKEELMATE_BENCH=OFF
+ctest --test-dir "$build/tsan" --output-on-failure -R '^engine' -j "$jobs"
+
+step "Windows build, tests under Wine"
+configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKEELMATE_BENCH=OFF
+init_wine_prefix "$build/windows"
+start_display
+ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
+
+step "fuzz targets (short runs)"
+configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF
+for fuzzer in "$build"/fuzz/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  echo "-- $(basename "$fuzzer")"
+  "$fuzzer" -max_total_time="${KEELMATE_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -print_final_stats=0 2>&1 | tail -n 2
+done
+
+echo; echo "all tests passed"
