@@ -11,10 +11,17 @@ cleanup_children() {
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
 }
 
-configure_and_build() { # <folder> <cmake args...>
+configure_and_build() { # <folder> <cmake args...> [-- <targets...>]
   local dir=$1; shift
-  cmake -S "$root" -B "$build/$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$build/$dir" -j "$jobs"
+  local args=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && targets=("$@")
+  cmake -S "$root" -B "$build/$dir" -G Ninja "${args[@]}" >/dev/null
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$build/$dir" -j "$jobs" --target "${targets[@]}"
+  else
+    cmake --build "$build/$dir" -j "$jobs"
+  fi
 }
 
 start_display() { # a virtual display for the Windows programs that open windows

@@ -20,7 +20,7 @@ configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DKEELMATE_SANITIZE=address,un
 ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
 
 step "ThreadSanitizer (engine)"
-configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DKEELMATE_SANITIZE=thread -DKEELMATE_BENCH=OFF
+configure_and_build tsan -DCMAKE_BUILD_TYPE=Debug -DKEELMATE_SANITIZE=thread -DKEELMATE_BENCH=OFF -- engine_tests
 ctest --test-dir "$build/tsan" --output-on-failure -R '^engine' -j "$jobs"
 
 step "Windows build, tests under Wine"
