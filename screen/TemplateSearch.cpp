@@ -1,0 +1,156 @@
+#include "screen/TemplateSearch.h"
+
+#include "screen/PixelRows.h"
+#include "screen/TemplateStore.h"
+#include "screen/WindowCapture.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The area searched: `width` x `height` pixels of `rows` starting at (left, top).
+struct SearchArea {
+    PixelRows rows;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Strict search: a candidate is dropped at its first failing pixel, and most
+// are dropped by their first pixel, so that one is tested on its own first.
+bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance, Point& corner)
+{
+    const int32_t w = templ.width, h = templ.height;
+    const size_t rowBytes = size_t(3 * w);
+    const uint8_t* first = templ.Row(0);
+    for (int32_t y = 0; y + h <= area.height; ++y) {
+        const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
+        for (int32_t x = 0; x + w <= area.width; ++x) {
+            const uint8_t* start = line + 3 * ptrdiff_t(x);
+            if (!PixelNear(start, first, tolerance))
+                continue;
+            bool fits = true;
+            for (int32_t j = 0; j < h && fits; ++j) {
+                const uint8_t* p = area.rows.Row(area.top + y + j) + 3 * ptrdiff_t(area.left + x);
+                const uint8_t* t = templ.Row(j);
+                if (tolerance == 0) {
+                    fits = std::memcmp(p, t, rowBytes) == 0;
+                    continue;
+                }
+                for (size_t k = 0; k < rowBytes; ++k)
+                    if (!ChannelNear(p[k], t[k], tolerance)) {
+                        fits = false;
+                        break;
+                    }
+            }
+            if (fits) {
+                corner = Point{x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Loose search: a candidate is dropped once its failing pixels exceed the
+// budget. Failures are counted a template row at a time, which drops exactly
+// the same candidates as counting pixel by pixel.
+bool SearchLoose(const SearchArea& area, const PixelRows& templ, int tolerance, int32_t budget, Point& corner)
+{
+    const int32_t w = templ.width, h = templ.height;
+    for (int32_t y = 0; y + h <= area.height; ++y) {
+        for (int32_t x = 0; x + w <= area.width; ++x) {
+            int32_t failures = 0;
+            bool fits = true;
+            for (int32_t j = 0; j < h; ++j) {
+                const uint8_t* p = area.rows.Row(area.top + y + j) + 3 * ptrdiff_t(area.left + x);
+                const uint8_t* t = templ.Row(j);
+                for (int32_t i = 0; i < w; ++i, p += 3, t += 3)
+                    failures += tolerance < 0 || !PixelNear(p, t, tolerance);
+                if (failures > budget) {
+                    fits = false;
+                    break;
+                }
+            }
+            if (fits) {
+                corner = Point{x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Runs the search over `region` of windowCapture.
+bool Search(const CxImage& templ, const Rect& region, Point& found, bool strict, int32_t budget)
+{
+    PixelRows templRows;
+    if (!TopDownRows(templ, templRows) || !windowCapture.IsValid())
+        return false;
+    if (region.Width() < templRows.width || region.Height() < templRows.height)
+        return false;
+
+    // Regions inside the capture are read in place; others are copied out
+    // first, with the pixels beyond the capture black.
+    SearchArea area;
+    CxImage copy;
+    if (IsInside24BitImage(windowCapture, region)) {
+        TopDownRows(windowCapture, area.rows);
+        area.left = region.left;
+        area.top = region.top;
+    } else {
+        copy = CaptureRegion(region);
+        if (!TopDownRows(copy, area.rows))
+            return false;
+    }
+    area.width = int32_t(region.Width());
+    area.height = int32_t(region.Height());
+
+    int tolerance = ClampTolerance(searchTolerance);
+    if (budget < 0)
+        budget = 0; // a negative budget still lets a perfect candidate through
+    Point corner;
+    bool ok = strict ? tolerance >= 0 && SearchStrict(area, templRows, tolerance, corner)
+                     : SearchLoose(area, templRows, tolerance, budget, corner);
+    if (!ok)
+        return false;
+    found = Point{region.left + corner.x + templRows.width / 2, region.top + corner.y + templRows.height / 2};
+    return true;
+}
+
+} // namespace
+
+int32_t LooseBudget(int percent, int32_t width, int32_t height)
+{
+    double product = percent / 100.0 * (double(width) * double(height));
+    float single = float(product);
+    if (!(single > float(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min();
+    if (!(single < float(std::numeric_limits<int32_t>::max())))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(single); // truncates toward zero
+}
+
+bool FindTemplate(const CxImage& templ, const Rect& region, Point& found)
+{
+    return Search(templ, region, found, true, 0);
+}
+
+bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, int percent)
+{
+    return Search(templ, region, found, false, LooseBudget(percent, templ.Width(), templ.Height()));
+}
+
+bool FindTemplate(int templateId, const Rect& region, Point& found)
+{
+    CxImage templ;
+    return LoadTemplate(templateId, templ) && FindTemplate(templ, region, found);
+}
+
+bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent)
+{
+    CxImage templ;
+    return LoadTemplate(templateId, templ) && FindTemplateLoose(templ, region, found, percent);
+}

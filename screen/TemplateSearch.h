@@ -1,0 +1,23 @@
+#pragma once
+// Template search in windowCapture at searchTolerance.
+//
+// Candidates are top-left corners tried row by row from the top, each row from
+// the left; the first one that fits wins, and `found` becomes its centre,
+// window-relative. On failure `found` is left as it was. A template larger
+// than the region, an empty capture, or a template that cannot be loaded (or
+// is not 24-bit) is not found.
+
+#include "image/CxImage.h"
+#include "screen/Geometry.h"
+
+// Strict: every template pixel must match within the tolerance.
+bool FindTemplate(int templateId, const Rect& region, Point& found);
+bool FindTemplate(const CxImage& templ, const Rect& region, Point& found);
+
+// Loose: up to `percent` per cent of the template's pixels may fail.
+bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent);
+bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, int percent);
+
+// The number of failing pixels the loose search allows: percent / 100 of the
+// template's pixels, rounded to single precision and truncated.
+int32_t LooseBudget(int percent, int32_t width, int32_t height);
