@@ -1,0 +1,180 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "engine/Fleet.h"
+#include "engine/LayoutSampler.h"
+#include "engine/Random.h"
+#include "engine/ShotScoring.h"
+
+static_assert(std::atomic<ShotPoint>::is_always_lock_free, "shot must be published without a lock");
+
+namespace {
+
+// Positions of the screen-state string read by Decide and the search.
+constexpr int kLastEvent = 8;
+constexpr int kSecondControl = 9;
+constexpr int kFirstControl = 10;
+constexpr int kWeaponSelect = 11;
+constexpr int kTurnLeft = 19;
+constexpr int kTurnRight = 20;
+constexpr int kWeaponBanner = 21;
+constexpr int kFirstWeapon = 22;
+constexpr int kLastWeapon = 30;
+
+bool Shown(const std::string& state, int position)
+{
+    if (position >= static_cast<int>(state.size())) {
+        throw std::invalid_argument("screen state too short: position " + std::to_string(position) + " missing");
+    }
+    return state[position] == 'X';
+}
+
+ShotPoint PointOf(const square& cell)
+{
+    return ShotPoint{cell.x, cell.y};
+}
+
+} // namespace
+
+Engine::Engine()
+{
+    ClearShot();
+}
+
+Engine::~Engine()
+{
+    // The search thread works on this object; let it stop before it goes.
+    // It polls the flag between draws, so this takes moments.
+    abortSearch.store(true);
+    while (searching.load(std::memory_order_acquire)) {
+        std::this_thread::yield();
+    }
+}
+
+void Engine::ClearShot()
+{
+    shot.store(ShotPoint{}, std::memory_order_release);
+}
+
+std::vector<int32_t> Engine::Decide(const std::string& state)
+{
+    if (!searching.load(std::memory_order_acquire)) {
+        engineState = state;
+        engineBoard = screenBoard;
+    }
+    const bool changed = startState != engineState || BoardsDiffer(engineBoard, startBoard);
+    if (BoardsDiffer(screenBoard, startBoard) || startState != state) {
+        abortSearch.store(true);
+    }
+
+    for (int p = 0; p <= kLastEvent; ++p) {
+        if (Shown(state, p)) {
+            startState.clear();
+            return {p};
+        }
+    }
+    if (!Shown(state, kWeaponBanner)) {
+        for (int p = kFirstWeapon; p <= kLastWeapon; ++p) {
+            if (Shown(state, p)) {
+                return {kWeaponSelect};
+            }
+        }
+    }
+    if (Shown(state, kFirstControl)) {
+        if (Shown(state, kSecondControl)) {
+            return {kFirstControl, kSecondControl};
+        }
+        return {kFirstControl};
+    }
+
+    if (!(Shown(engineState, kTurnLeft) && Shown(engineState, kTurnRight))) {
+        return {};
+    }
+    if (!searching.load(std::memory_order_acquire) && changed) {
+        // The search reads up to the last weapon position: refuse a short
+        // string here, on the caller's thread, rather than on the search's.
+        Shown(engineState, kLastWeapon);
+        startState = engineState;
+        startBoard = engineBoard;
+        ClearShot();
+        abortSearch.store(false);
+        searching.store(true, std::memory_order_release);
+        try {
+            std::thread(SearchThread, this).detach();
+        } catch (...) {
+            searching.store(false, std::memory_order_release);
+        }
+    }
+    if (shot.load(std::memory_order_acquire).IsCell()) {
+        return {kFireAction};
+    }
+    return {};
+}
+
+ShotPoint Engine::FindShot()
+{
+    if (engineBoard.empty()) {
+        return ShotPoint{};
+    }
+    return Search(engineBoard);
+}
+
+ShotPoint Engine::Search(const Board& board, SearchReport* report)
+{
+    std::vector<int> afloat;
+    for (const FleetShip& ship : kFleet) {
+        if (Shown(engineState, ship.statePosition)) {
+            afloat.push_back(ship.length);
+        }
+    }
+    const ScoringRules rules = ScoringRules::For(engineState, engineBoard);
+
+    SeedRandom(clock.calendarSeconds());
+    const SearchTimer timer(clock.tickCount, kSearchBudgetMs);
+    if (board.size() != static_cast<size_t>(kBoardCells)) {
+        return ShotPoint{};
+    }
+
+    RandomSequence random = RandomSequence::OfThisThread();
+    LayoutSampler sampler(LayoutRules::FromBoard(board, std::move(afloat)), abortSearch, timer);
+    const SampleTally tally = sampler.Run(random, kSearchSamples);
+    if (report) {
+        report->samples = tally.samples;
+        report->aborted = tally.aborted;
+        report->outOfTime = tally.outOfTime;
+    }
+    ShotPoint answer;
+    if (!tally.aborted) {
+        int chosen = ChooseScoredCell(tally.counts, rules);
+        if (chosen >= 0) {
+            answer = PointOf(board[chosen]);
+        } else {
+            // Nothing scored: any cell not yet fired at.
+            std::vector<int> untouched;
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (board[i].IsUntouched()) {
+                    untouched.push_back(i);
+                }
+            }
+            if (!untouched.empty()) {
+                answer = PointOf(board[untouched[random.Next() % untouched.size()]]);
+            }
+        }
+    }
+    random.StoreAsThisThread();
+    return answer;
+}
+
+void SearchThread(Engine* engine)
+{
+    ShotPoint found;
+    try {
+        found = engine->FindShot();
+    } catch (...) {
+        // Decide refuses the states the search cannot read; nothing else throws.
+    }
+    engine->shot.store(found, std::memory_order_release);
+    engine->searching.store(false, std::memory_order_release);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/CellMask.h"
+#include "engine/Random.h"
+#include "engine/ShipPlacements.h"
+
+using CellCounts = std::array<int32_t, kBoardCells>;
+
+// What the layouts must agree with, taken from one board.
+struct LayoutRules {
+    CellMask blocked;    // miss or sunk: no afloat ship lies here
+    CellMask openHits;   // hit and not sunk: an afloat ship must cover it
+    CellMask notCounted; // marked or hit: covered but never counted
+    std::vector<int> shipLengths; // afloat ships in placing order
+
+    static LayoutRules FromBoard(const Board& board, std::vector<int> shipLengths);
+};
+
+// The elapsed-time test of one search: the unsigned 32-bit difference of the
+// tick count from the start, compared with the budget.
+class SearchTimer {
+public:
+    SearchTimer(const std::function<uint32_t()>& tickCount, uint32_t budgetMs)
+        : m_tickCount(tickCount), m_start(tickCount()), m_budgetMs(budgetMs)
+    {
+    }
+
+    bool Spent() const { return m_tickCount() - m_start > m_budgetMs; }
+
+private:
+    const std::function<uint32_t()>& m_tickCount;
+    uint32_t m_start;
+    uint32_t m_budgetMs;
+};
+
+struct SampleTally {
+    CellCounts counts{};
+    int samples = 0;
+    bool aborted = false;
+    bool outOfTime = false;
+};
+
+// Counts, over up to `maxSamples` random fleet layouts that agree with the
+// rules, how often each countable cell is covered.
+//
+// A ship is placed by drawing r = value % 10, c = value % 10, o = value % 2 and
+// drawing again while the placement leaves the grid or touches a blocked or
+// already occupied cell. Without open hits every layout is taken as drawn;
+// with open hits layouts are drawn again until they cover all of them.
+//
+// Each placement is on bit masks of the 100 cells, so a sample copies nothing.
+// Bounds that keep every search inside its time budget:
+// - a ship that has no room on the board even alone is left out of every
+//   layout (the grid as read cannot hold it);
+// - a ship that has failed kDrawsBeforeRoomCheck draws in a row is checked for
+//   room beside the ships already placed; when there is none the layout is
+//   abandoned and drawn again, as no ship could be added to it;
+// - the clock is read after each layout and every kDrawsBeforeRoomCheck
+//   failed draws, and a layout the budget cuts short is counted as it stands.
+// abortSearch is polled before every sample, layout and draw.
+class LayoutSampler {
+public:
+    static constexpr int kDrawsBeforeRoomCheck = 64;
+
+    LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& abortSearch, const SearchTimer& timer);
+
+    SampleTally Run(RandomSequence& random, int maxSamples);
+
+private:
+    enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
+
+    Placing PlaceFleet(RandomSequence& random, CellMask& occupied) const;
+    Placing PlaceShip(RandomSequence& random, const ShipPlacements& ship, CellMask& occupied) const;
+    bool Aborted() const { return m_abortSearch.load(std::memory_order_relaxed); }
+
+    CellMask m_blocked;
+    CellMask m_openHits;
+    CellMask m_notCounted;
+    std::vector<const ShipPlacements*> m_ships;
+    const std::atomic<bool>& m_abortSearch;
+    const SearchTimer& m_timer;
+};
