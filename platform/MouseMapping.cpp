@@ -1,0 +1,50 @@
+#include "platform/MouseMapping.h"
+
+#include <cmath>
+
+namespace {
+
+// trunc(65535 / (extent - 1) * offset), in double precision.
+int32_t Normalise(int32_t offset, int32_t extent)
+{
+    if (extent <= 1)
+        return 0;
+    return int32_t(std::trunc(65535.0 / double(extent - 1) * double(offset)));
+}
+
+int32_t Denormalise(int32_t value, int32_t extent)
+{
+    if (extent <= 1)
+        return 0;
+    return int32_t(std::lround(double(value) * double(extent - 1) / 65535.0));
+}
+
+} // namespace
+
+InputRecord AbsoluteMoveRecord(int32_t x, int32_t y, ScreenSize primary, const WindowRect& virtualScreen,
+                               int32_t monitorCount)
+{
+    if (monitorCount > 1) {
+        return InputRecord::MouseRecord(Normalise(x - virtualScreen.left, virtualScreen.Width()),
+                                        Normalise(y - virtualScreen.top, virtualScreen.Height()),
+                                        kMouseMove | kMouseAbsolute | kMouseVirtualDesk);
+    }
+    return InputRecord::MouseRecord(Normalise(x, primary.width), Normalise(y, primary.height),
+                                    kMouseMove | kMouseAbsolute);
+}
+
+InputRecord AbsoluteMoveRecord(Platform& platform, int32_t x, int32_t y)
+{
+    int32_t monitors = platform.MonitorCount();
+    WindowRect virtualScreen = monitors > 1 ? platform.VirtualScreen() : WindowRect{};
+    return AbsoluteMoveRecord(x, y, platform.PrimaryScreenSize(), virtualScreen, monitors);
+}
+
+ScreenPoint AbsoluteMoveTarget(const MouseInputRecord& record, ScreenSize primary, const WindowRect& virtualScreen)
+{
+    if (record.flags & kMouseVirtualDesk) {
+        return ScreenPoint{virtualScreen.left + Denormalise(record.dx, virtualScreen.Width()),
+                           virtualScreen.top + Denormalise(record.dy, virtualScreen.Height())};
+    }
+    return ScreenPoint{Denormalise(record.dx, primary.width), Denormalise(record.dy, primary.height)};
+}
