@@ -1,0 +1,140 @@
+#include "textrecog/TextRecog.h"
+
+#include "screen/ColourSearch.h"
+#include "screen/PixelRows.h"
+#include "screen/WindowCapture.h"
+#include "textrecog/GlyphMatch.h"
+#include "textrecog/RunList.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether column x of the picture holds a pixel of exactly the ink colour.
+bool ColumnHasInk(const PixelRows& rows, int32_t x, const PixelBytes& ink)
+{
+    for (int32_t y = 0; y < rows.height; ++y) {
+        const uint8_t* p = rows.Row(y) + 3 * ptrdiff_t(x);
+        if (p[0] == ink.bgr[0] && p[1] == ink.bgr[1] && p[2] == ink.bgr[2])
+            return true;
+    }
+    return false;
+}
+
+// Columns a scan may look at: the rectangle's width, never beyond the picture.
+int32_t ScanWidth(const PixelRows& rows, const Rect& rect)
+{
+    return int32_t(std::clamp<int64_t>(rect.Width(), 0, rows.width));
+}
+
+// The first and last rows of columns s..e of the thresholded picture that
+// hold the exact text colour.
+bool InkedRows(const CxImage& picture, int32_t s, int32_t e, uint32_t textColour, int32_t& first, int32_t& last)
+{
+    int saved = searchTolerance;
+    searchTolerance = 0;
+    Point top, bottom;
+    Rect columns{s, 0, e + 1, picture.Height()};
+    bool found = FindColour(picture, textColour, columns, false, top) &&
+                 FindColour(picture, textColour, columns, true, bottom);
+    searchTolerance = saved;
+    first = top.y;
+    last = bottom.y;
+    return found;
+}
+
+} // namespace
+
+void TextRecog::Init(WindowHandle window, int32_t originX, int32_t originY, int32_t templateSet)
+{
+    m_window = window;
+    m_originX = originX;
+    m_originY = originY;
+    m_templateSet = templateSet;
+}
+
+int32_t TextRecog::FindGlyphStart(const CxImage& picture, const Rect& rect, int32_t from, uint32_t ink) const
+{
+    PixelRows rows;
+    if (!TopDownRows(picture, rows))
+        return -1;
+    const PixelBytes inkBytes(ink);
+    bool blankSeen = false;
+    for (int32_t x = std::max(from, 0), width = ScanWidth(rows, rect); x < width; ++x) {
+        bool inked = ColumnHasInk(rows, x, inkBytes);
+        if (!blankSeen)
+            blankSeen = !inked;
+        else if (inked)
+            return x - 1;
+    }
+    return -1;
+}
+
+int32_t TextRecog::FindGlyphEnd(const CxImage& picture, const Rect& rect, int32_t from, uint32_t ink) const
+{
+    PixelRows rows;
+    if (!TopDownRows(picture, rows))
+        return -1;
+    const PixelBytes inkBytes(ink);
+    for (int32_t x = std::max(from, 0), width = ScanWidth(rows, rect); x < width; ++x)
+        if (!ColumnHasInk(rows, x, inkBytes))
+            return x;
+    return -1;
+}
+
+char TextRecog::RecogniseGlyph(const CxImage& glyph, uint32_t textColour, uint32_t backgroundColour,
+                               int tolerance) const
+{
+    if (!glyph.IsValid())
+        return '.';
+    // Palette pictures are read through their colour table as 24-bit ones.
+    CxImage picture = glyph.HasPalette() ? CopyRegion(glyph, Rect{0, 0, glyph.Width() - 1, glyph.Height() - 1})
+                                         : glyph;
+    if (!ThresholdImage(picture, textColour, backgroundColour, tolerance))
+        return '.';
+    return MatchGlyph(RunList(picture, backgroundColour), m_templateSet);
+}
+
+std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t textColour,
+                                uint32_t backgroundColour, bool dump, int tolerance, int gap, bool trim)
+{
+    std::string text;
+    const Rect rect{left, top, right, bottom};
+    CxImage picture = CaptureRegion(rect);
+    if (!picture.IsValid())
+        return text;
+    ThresholdImage(picture, textColour, backgroundColour, tolerance);
+
+    int32_t x = 0;
+    for (;;) {
+        int32_t s = FindGlyphStart(picture, rect, x, textColour);
+        int32_t e = s < 0 ? -1 : FindGlyphEnd(picture, rect, s + 1, textColour);
+        if (e < 0)
+            break;
+        Rect glyphRect{left + s, top, left + e, bottom};
+        int32_t firstRow, lastRow;
+        if (trim && InkedRows(picture, s, e, textColour, firstRow, lastRow)) {
+            glyphRect.top = top + firstRow;
+            glyphRect.bottom = top + lastRow;
+        }
+        CxImage glyph = CaptureRegion(glyphRect);
+        char c = RecogniseGlyph(glyph, textColour, backgroundColour, tolerance);
+        if (c == '.' && dump)
+            DumpGlyph(glyph, textColour, backgroundColour, tolerance);
+        text += c;
+        // Always move past this glyph's start, whatever the gap, so a reading ends.
+        x = int32_t(std::clamp<int64_t>(int64_t(e) + gap - 1, int64_t(s) + 1, INT32_MAX));
+    }
+    return text;
+}
+
+int32_t TextRecog::ParseNumber(const std::string& text)
+{
+    uint32_t value = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            value = value * 10u + uint32_t(c - '0');
+    if (!text.empty() && text[0] == '-')
+        value = 0u - value;
+    return int32_t(value);
+}
