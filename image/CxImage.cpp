@@ -94,6 +94,9 @@ bool CxImage::Free()
     m_block = nullptr;
     m_pixelStart = nullptr;
     m_cacheValid = false;
+    // An image without a block reads as empty: no stale sizes survive it.
+    m_header = EmptyHeader();
+    m_rowStride = 0;
     return true;
 }
 

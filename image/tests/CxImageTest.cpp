@@ -83,6 +83,13 @@ TEST(CxImage, CreateRejectsEmptyAndAbsurdSizes)
     EXPECT_EQ(image.Create(0x80000000u, 0x80000000u, 24), nullptr);
     EXPECT_STREQ(image.LastError(), "CxImage::Create can't allocate memory");
     EXPECT_EQ(image.Create(uint32_t(-5), 3, 24), nullptr);
+
+    // A failed re-creation leaves an empty image, not the old sizes without a block.
+    ASSERT_TRUE(image.Create(4, 4, 24));
+    EXPECT_EQ(image.Create(4, 0, 24), nullptr);
+    EXPECT_EQ(image.Width(), 0);
+    EXPECT_EQ(image.Height(), 0);
+    EXPECT_EQ(image.RowStride(), 0u);
 }
 
 TEST(CxImage, PixelsAreBottomUpBgrAndOutsideReadsPixelZero)
