@@ -192,7 +192,7 @@ private:
 
     std::map<WindowHandle, Window> m_windows;
     std::vector<WindowHandle> m_topLevel; // front to back
-    WindowHandle m_nextHandle = 0x10010;
+    WindowHandle m_nextHandle = 0x10020; // after the desktop's own handle
     WindowHandle m_foreground = 0;
     bool m_foregroundAllowed = true;
     uint32_t m_desktopColour = 0x804000;
