@@ -1,0 +1,64 @@
+#include "screen/GameScreen.h"
+
+#include "app/LoopState.h"
+#include "screen/TemplateStore.h"
+#include "screen/WindowCapture.h"
+
+int screenKind = kNoScreen;
+bool areaFound = false;
+int regionTurn = 0;
+Point anchorPoint{0, 0};
+WindowHandle prevWindow = 0;
+WindowRect prevWindowRect;
+uint32_t windowChangeTick = 0;
+bool zoomResetPending = false;
+bool homeButtonSeen = false;
+Point homeButtonPoint{0, 0};
+bool anchorLeftThird = false;
+WindowHandle lockedWindow = 0;
+std::string lastScreenState;
+
+std::array<CxImage, kElementCount> elementSnapshots;
+CxImage boardSnapshot;
+Rect boardRect;
+bool locateStarted = false;
+
+void ResetReaderState()
+{
+    screenKind = kNoScreen;
+    areaFound = false;
+    regionTurn = 0;
+    anchorPoint = Point{0, 0};
+    prevWindow = 0;
+    prevWindowRect = WindowRect{};
+    windowChangeTick = 0;
+    zoomResetPending = false;
+    homeButtonSeen = false;
+    homeButtonPoint = Point{0, 0};
+    anchorLeftThird = false;
+    lockedWindow = 0;
+    lastScreenState = blankScreenState;
+    for (CxImage& snapshot : elementSnapshots)
+        snapshot.Free();
+    boardSnapshot.Free();
+    boardRect = Rect{};
+    locateStarted = false;
+    windowCapture.Free();
+    searchTolerance = 0;
+}
+
+GameScreen::GameScreen(Engine& engine) : m_engine(engine)
+{
+    if (lastScreenState.empty())
+        lastScreenState = blankScreenState;
+}
+
+GameScreen::~GameScreen()
+{
+    windowCapture.Free();
+}
+
+void UsePlatformTemplates()
+{
+    SetTemplateSource([](int id, CxImage& out) { return CurrentPlatform().LoadBitmapById(id, out); });
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The reader of the game: picks the browser window that shows the game,
+// captures it, finds the game area by its anchor pictures, reads the
+// opponent's grid and the screen-state string, and clicks in the game.
+//
+// Every point and rectangle the reader stores or hands out is relative to the
+// top-left corner of the game window's outer rectangle; only the mouse code
+// turns points into screen coordinates.
+
+#include "image/CxImage.h"
+#include "platform/Platform.h"
+#include "screen/Geometry.h"
+#include "textrecog/TextRecog.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Engine;
+
+constexpr int kElementCount = 33;
+
+// Screen kinds recognised by their anchor pictures.
+enum ScreenKind : int {
+    kNoScreen = 0,
+    kBoardScreen = 4,
+    kGameOverScreen = 5,
+};
+
+class GameScreen {
+public:
+    // The reader writes the grid it reads into the engine's screenBoard and
+    // clicks the engine's shot.
+    explicit GameScreen(Engine& engine);
+    virtual ~GameScreen();
+
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // ---- window discovery ----
+    // Sets m_window to the locked game window, or else to the frontmost
+    // eligible window, and locks it once the game's anchor point is really
+    // visible in it. False when no window was chosen.
+    bool ChooseGameWindow();
+    bool HasGameWindow() const { return m_window != 0; }
+    // The game area is known and the game window is in front.
+    bool IsGameWindowForeground() const;
+    // Asks the platform to bring the game window to the front.
+    bool ActivateGameWindow();
+
+    // ---- locating the game area ----
+    // One locate pass: choose and prepare the window, capture it, find an
+    // anchor in this pass's search region, set the screen kind and the origin
+    // and lay out the element rectangles. While the primary mouse button is
+    // held it does nothing and answers what the previous pass found.
+    bool LocateGameArea();
+    bool IsGameAreaKnown() const { return m_window != 0 && m_origin.x != 0 && m_origin.y != 0; }
+
+    // ---- reading ----
+    // The screen-state string of this moment: 33 characters, 'X' for each
+    // element on screen. Blank when the game area is not found; the previous
+    // string while the primary mouse button is held.
+    std::string ReadGameState();
+    // Classifies the 100 cells of the opponent's grid into the engine's screenBoard.
+    void ReadBoard();
+    // Sets boardRect and replaces boardSnapshot with that part of the capture.
+    void KeepBoardPicture(const Rect& rect);
+    // Gives every element on screen whose snapshot is still empty its picture.
+    void KeepElementSnapshots();
+    // The numbers shown on the game-over screen, read above Play Again.
+    int32_t ReadGameOverTokens();
+    int32_t ReadGameOverScore();
+
+    // ---- clicking ----
+    // Clicks the actions (element indexes 0..31, 32 for the engine's shot) one
+    // after the other while auto-play may click, pausing between them with
+    // messages flowing. Always true.
+    bool PerformActions(const std::vector<int32_t>& actions);
+
+    WindowHandle Window() const { return m_window; }
+    Point Origin() const { return m_origin; }
+    const Rect& ElementRect(int position) const { return m_elementRects[size_t(position)]; }
+
+private:
+    void LayOutElements();
+    void PrepareWindow(const WindowRect& windowRect);
+    bool SendZoomResetIfDue();
+    void CorrectPageSize(const WindowRect& windowRect);
+    bool FindGameOverAnchor(const Rect& region, int32_t windowWidth);
+    int FindOtherAnchor(const Rect& region);
+    bool CheckElement(int position);
+    bool CheckPlayAgain();
+    int32_t ReadCounter(const Rect& rect);
+
+    WindowHandle m_window = 0;
+    TextRecog m_recog;
+    Point m_origin{0, 0};
+    std::array<Rect, kElementCount> m_elementRects{};
+    Engine& m_engine;
+};
+
+// ---- process-wide state of the reader ----
+// One reader exists; these values live as long as the process and belong to
+// the dialog's thread.
+
+extern int screenKind;               // the screen recognised by the last pass; 0 = none
+extern bool areaFound;               // the last pass found the game area, nothing has invalidated it
+extern int regionTurn;               // which part of the window the next anchor search covers (1..7)
+extern Point anchorPoint;            // centre of the last anchor found
+extern WindowHandle prevWindow;      // the window of the previous pass
+extern WindowRect prevWindowRect;    // its outer rectangle at the previous pass
+extern uint32_t windowChangeTick;    // when a different window was last taken up
+extern bool zoomResetPending;        // a newly taken-up window still waits for its zoom reset
+extern bool homeButtonSeen;          // the page's home button was seen in the last pass
+extern Point homeButtonPoint;        // where it was seen
+extern bool anchorLeftThird;         // the last game-over anchor lay in the left third of the window
+extern WindowHandle lockedWindow;    // the window confirmed to show the game
+extern std::string lastScreenState;  // the string of the last complete reading
+extern bool locateStarted;           // a locate pass has run (it stamps windowChangeTick)
+
+// Pictures shared with the board display: one per screen element, each taken
+// the first time its element is seen, and the latest picture of the
+// opponent's grid with the rectangle it was taken from.
+extern std::array<CxImage, kElementCount> elementSnapshots;
+extern CxImage boardSnapshot;
+extern Rect boardRect;
+
+// Puts every value above back to its start-up state (tests, a new reader).
+void ResetReaderState();
+
+// ---- helpers over the platform ----
+
+// The eligible top-level windows, front to back: visible and not minimised,
+// titled, of no excluded class or title, larger than 450 x 400 pixels.
+std::vector<WindowHandle> EnumerateCandidateWindows();
+
+// The first descendant (depth first) whose class name, or title when byTitle
+// is set, contains every required text and none of the excluded ones; 0 when
+// none does.
+WindowHandle FindDescendant(WindowHandle parent, const std::vector<std::string>& required,
+                            const std::vector<std::string>& excluded, bool byTitle, bool caseSensitive);
+// The same with one required text, compared without regard to case.
+WindowHandle FindDescendant(WindowHandle parent, const std::string& text, bool byTitle);
+
+// Copies what the screen shows over the window's outer rectangle, both corners
+// included, into windowCapture; the capture is empty when that fails.
+bool CaptureWindow(WindowHandle window);
+
+// One click at a random point of the window-relative rectangle, never on its
+// right or bottom edge. Button 0 is the primary button, 1 the secondary, 2
+// the middle one. False when the window no longer exists.
+bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer, uint32_t restoreDelayMs,
+                 uint32_t moveDelayMs);
+// One absolute pointer move to a screen pixel.
+void MoveMouseTo(int32_t x, int32_t y);
+// Window-relative point to screen point.
+Point WindowToScreen(WindowHandle window, Point point);
+// 0 <= x <= width and 0 <= y <= height of the window's outer rectangle.
+bool PointInWindow(WindowHandle window, int32_t x, int32_t y);
+
+// The Play Again button's left end in the region, taken only with the dark
+// text box to its right and its orange edge above or below it, so that no
+// other yellow button is mistaken for it. found is the template's centre.
+bool FindPlayAgain(const Rect& region, Point& found);
+
+// Makes the template searches load the program's own bitmaps through the
+// platform instead of the files under resources/bitmaps.
+void UsePlatformTemplates();

@@ -1,0 +1,55 @@
+// The opponent's grid on the board screen: each cell is classified by
+// counting marker colours in its picture, and the result goes to the
+// engine's screenBoard, with every cell's centre as the point to click.
+
+#include "screen/GameScreen.h"
+
+#include "engine/Engine.h"
+#include "screen/ColourSearch.h"
+#include "screen/WindowCapture.h"
+
+namespace {
+
+// Cell (row r, column c) is sampled in (x0 + 218 + 27c, y0 - 26 + 27r) to
+// (x0 + 241 + 27c, y0 - 5 + 27r): 24 x 22 pixels at a pitch of 27.
+constexpr int32_t kCellPitch = 27;
+constexpr int32_t kCellLeft = 218;
+constexpr int32_t kCellTop = -26;
+constexpr int32_t kCellRight = 241;
+constexpr int32_t kCellBottom = -5;
+
+constexpr uint32_t kHitColour = RgbColour(252, 57, 21);
+constexpr uint32_t kMarkedColour = RgbColour(255, 0, 0);
+constexpr uint32_t kSunkColour = RgbColour(250, 253, 253);
+constexpr uint32_t kMissColour = RgbColour(106, 172, 205);
+
+} // namespace
+
+void GameScreen::ReadBoard()
+{
+    Board& board = m_engine.screenBoard;
+    board.clear();
+    board.reserve(kBoardCells);
+    for (int32_t row = 0; row < kBoardSide; ++row) {
+        for (int32_t column = 0; column < kBoardSide; ++column) {
+            const Rect cell{m_origin.x + kCellLeft + kCellPitch * column, m_origin.y + kCellTop + kCellPitch * row,
+                            m_origin.x + kCellRight + kCellPitch * column,
+                            m_origin.y + kCellBottom + kCellPitch * row};
+            square s;
+            s.x = cell.left + int32_t(cell.Width() / 2);
+            s.y = cell.top + int32_t(cell.Height() / 2);
+            // Independent tests: a cell may carry several markers at once.
+            s.hit = CountColour(kHitColour, cell, 25) > 20;
+            s.marked = CountColour(kMarkedColour, cell, 25) > 20;
+            s.sunk = CountColour(kSunkColour, cell, 50) >= 2;
+            s.miss = CountColour(kMissColour, cell, 20) >= 5;
+            board.push_back(s);
+        }
+    }
+}
+
+void GameScreen::KeepBoardPicture(const Rect& rect)
+{
+    boardRect = rect;
+    boardSnapshot = CaptureRegion(boardRect);
+}

@@ -1,0 +1,318 @@
+// The locate pass: choose and prepare the game window, capture it, find one
+// anchor picture in one part of it, and from the anchor tell which game
+// screen is shown and where the game area lies. The anchor's centre is the
+// origin of every element rectangle, cell and click.
+
+#include "screen/GameScreen.h"
+
+#include "app/LoopState.h"
+#include "screen/ColourSearch.h"
+#include "screen/TemplateSearch.h"
+#include "screen/WindowCapture.h"
+
+namespace {
+
+constexpr size_t kClassBufferChars = 100;
+
+// Browser zoom back to 100 % once per newly taken-up window, no sooner than
+// this after it was taken up.
+constexpr uint32_t kZoomResetDelayMs = 3000;
+
+// The page area the layout is made for.
+constexpr int32_t kPageWidth = 848;
+constexpr int32_t kPageHeight = 600;
+// In the app-frame browser the content must end this far below the home button.
+constexpr int32_t kContentBelowHomeButton = 520;
+// A first correction of both dimensions leaves the page this much too wide;
+// the next pass, seeing the right height, fixes the width.
+constexpr int32_t kFirstCorrectionExtraWidth = 5;
+
+constexpr int kHomeButtonTemplate = 988;
+constexpr int kHomeButtonLoosePercent = 15;
+
+// Tolerances of the anchor searches.
+constexpr int kGameOverTolerance = 35;
+constexpr int kAnchorTolerance = 25;
+constexpr int kHomeButtonTolerance = 25;
+
+// Half the side of the box the anchor is confirmed in once found.
+constexpr int32_t kConfirmHalfSize = 25;
+// Half the width of the middle bands of regions 5 and 6.
+constexpr int32_t kBandHalfWidth = 30;
+
+// Game-over anchors, their surroundings: a dark text box to the right and an
+// orange edge above or below.
+const int kGameOverTemplates[] = {998, 997, 996};
+constexpr uint32_t kTextBoxGrey = RgbColour(33, 33, 33);
+constexpr uint32_t kTextBoxBlack = RgbColour(0, 0, 0);
+constexpr int kTextBoxTolerance = 5;
+constexpr int kTextBoxPixels = 50;
+constexpr uint32_t kEdgeOrange = RgbColour(255, 150, 0);
+constexpr int kEdgeTolerance = 35;
+constexpr int kEdgePixels = 10;
+
+// The other anchors, in the order they are tried, with the kind each names.
+struct AnchorSet {
+    int kind;
+    int templates[3];
+    int count;
+};
+const AnchorSet kOtherAnchors[] = {
+    {1, {994}, 1},
+    {2, {204}, 1},
+    {3, {182, 189}, 2},
+    {4, {157, 176, 179}, 3},
+    {6, {171}, 1},
+    {7, {173, 174, 213}, 3},
+};
+
+// Element rectangles as offsets from the origin; index = position in the
+// screen-state string. Positions 12, 31 and 32 are never looked at.
+struct ElementOffsets {
+    int position;
+    int32_t left, top, right, bottom;
+};
+const ElementOffsets kElementLayout[] = {
+    {0, 553, 415, 663, 453},   {1, 90, 117, 310, 209},    {2, 312, -62, 385, -31},
+    {3, 651, 337, 721, 373},   {4, 324, 261, 381, 289},   {5, 407, 343, 490, 381},
+    {6, 313, 247, 397, 286},   {7, -24, -21, 96, 24},     {8, -53, -60, 227, 66},
+    {9, -233, 275, -117, 314}, {10, -233, 226, -116, 265}, {11, 578, 38, 665, 68},
+    {13, 4, 199, 26, 206},     {14, 5, 266, 54, 273},     {15, 6, 231, 43, 238},
+    {16, 79, 266, 114, 273},   {17, 66, 233, 116, 240},   {18, 47, 199, 116, 206},
+    {19, 579, 152, 593, 166},  {20, 579, 152, 593, 166},  {21, 570, 61, 584, 75},
+    {22, 642, 46, 656, 60},    {23, 642, 46, 654, 58},    {24, 615, 47, 627, 59},
+    {25, 618, 47, 630, 59},    {26, 604, 46, 618, 60},    {27, 628, 47, 644, 59},
+    {28, 624, 45, 640, 61},    {29, 598, 45, 616, 59},    {30, 587, 46, 605, 60},
+};
+const Rect kUnusedElement{0, 10, 0, 10};
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The region the anchor is looked for in this pass (window-relative, inclusive).
+Rect SearchRegion(int turn, int32_t w, int32_t h)
+{
+    switch (turn) {
+    case 1: return Rect{0, 0, w / 2, h / 2};
+    case 2: return Rect{w / 2, 0, w, h / 2};
+    case 3: return Rect{0, h / 2, w / 2, h};
+    case 4: return Rect{w / 2, h / 2, w, h};
+    case 5: return Rect{w / 2 - kBandHalfWidth, 0, w / 2 + kBandHalfWidth, h};
+    case 6: return Rect{0, h / 2 - kBandHalfWidth, w, h / 2 + kBandHalfWidth};
+    default:
+        return Rect{anchorPoint.x - kConfirmHalfSize, anchorPoint.y - kConfirmHalfSize,
+                    anchorPoint.x + kConfirmHalfSize, anchorPoint.y + kConfirmHalfSize};
+    }
+}
+
+// The app-frame window hosts the Edge browser when one of its descendants says so.
+bool IsEdgeFrame(WindowHandle window, const std::string& className)
+{
+    return Contains(className, "ApplicationFrameWindow") && FindDescendant(window, "Microsoft Edge", true) != 0;
+}
+
+} // namespace
+
+bool CaptureWindow(WindowHandle window)
+{
+    Platform& platform = CurrentPlatform();
+    windowCapture.Free();
+    WindowRect rect;
+    if (!platform.WindowRectOf(window, rect))
+        return false;
+    // Both corners included: one column and one row more than the rectangle.
+    WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+    if (!platform.GrabScreen(area, windowCapture)) {
+        windowCapture.Free();
+        return false;
+    }
+    return true;
+}
+
+bool GameScreen::LocateGameArea()
+{
+    Platform& platform = CurrentPlatform();
+
+    screenKind = kNoScreen;
+    // The user is dragging or clicking: do not race them.
+    if (IsMouseButtonDown(false))
+        return areaFound;
+
+    if (!ChooseGameWindow()) {
+        areaFound = false;
+        m_origin = Point{0, 0};
+        return false;
+    }
+
+    // A moved window keeps its game area; a resized one must be searched again.
+    WindowRect windowRect;
+    platform.WindowRectOf(m_window, windowRect);
+    if (windowRect.Width() != prevWindowRect.Width() || windowRect.Height() != prevWindowRect.Height())
+        areaFound = false;
+    prevWindowRect = windowRect;
+
+    const uint32_t now = platform.TickCount();
+    if (!locateStarted) {
+        locateStarted = true;
+        windowChangeTick = now;
+    }
+    if (m_window != prevWindow) {
+        areaFound = false;
+        if (m_window != 0) {
+            zoomResetPending = true;
+            windowChangeTick = now;
+        }
+    }
+
+    PrepareWindow(windowRect);
+
+    prevWindow = m_window;
+    regionTurn += 1;
+    if (regionTurn >= 7)
+        regionTurn = 1;
+    if (areaFound)
+        regionTurn = 7;
+
+    const int32_t w = windowRect.Width();
+    const int32_t h = windowRect.Height();
+    const Rect region = SearchRegion(regionTurn, w, h);
+
+    CaptureWindow(m_window);
+
+    searchTolerance = kHomeButtonTolerance;
+    homeButtonSeen =
+        FindTemplateLoose(kHomeButtonTemplate, Rect{w - 55, 70, w, 375}, homeButtonPoint, kHomeButtonLoosePercent);
+
+    int kind = FindGameOverAnchor(region, w) ? int(kGameOverScreen) : FindOtherAnchor(region);
+    if (kind == kNoScreen) {
+        m_origin = Point{0, 0};
+        areaFound = false;
+        searchTolerance = 0;
+        return false;
+    }
+
+    m_origin = anchorPoint;
+    LayOutElements();
+    screenKind = kind;
+    areaFound = true;
+    searchTolerance = 0;
+    return true;
+}
+
+// At most one of the two preparations per pass: the zoom reset when it is
+// due, otherwise the page-size correction.
+void GameScreen::PrepareWindow(const WindowRect& windowRect)
+{
+    if (SendZoomResetIfDue())
+        return;
+    if (homeButtonSeen && CurrentPlatform().IsWindow(m_window))
+        CorrectPageSize(windowRect);
+}
+
+bool GameScreen::SendZoomResetIfDue()
+{
+    Platform& platform = CurrentPlatform();
+    if (!zoomResetPending || platform.ForegroundWindow() != m_window ||
+        uint32_t(platform.TickCount() - windowChangeTick) < kZoomResetDelayMs)
+        return false;
+
+    zoomResetPending = false;
+    const std::string className = platform.ClassNameOf(m_window, kClassBufferChars);
+    const bool browser = Contains(className, "IEFrame") || Contains(className, "Chrome_WidgetWin_1") ||
+                         Contains(className, "MozillaWindowClass") || IsEdgeFrame(m_window, className);
+    if (browser) {
+        // Ctrl+0, the browsers' shortcut for 100 % zoom; one record per call.
+        platform.SendInput({InputRecord::KeyRecord(kVkControl, 0)});
+        platform.SendInput({InputRecord::KeyRecord(kVkDigit0, 0)});
+        platform.SendInput({InputRecord::KeyRecord(kVkDigit0, kKeyUp)});
+        platform.SendInput({InputRecord::KeyRecord(kVkControl, kKeyUp)});
+    }
+    return true;
+}
+
+// Brings the page area of a Chromium-based browser to 848 x 600 by resizing
+// the whole window; the window keeps its place.
+void GameScreen::CorrectPageSize(const WindowRect& windowRect)
+{
+    Platform& platform = CurrentPlatform();
+    const std::string className = platform.ClassNameOf(m_window, kClassBufferChars);
+    if (!Contains(className, "Chrome_WidgetWin_1") && !IsEdgeFrame(m_window, className))
+        return;
+
+    WindowRect page;
+    int32_t wantedHeight = kPageHeight;
+    if (WindowHandle render = FindDescendant(m_window, "Chrome_RenderWidgetHostHWND", false)) {
+        platform.WindowRectOf(render, page);
+    } else if (WindowHandle core = FindDescendant(m_window, "Windows.UI.Core.CoreWindow", false)) {
+        platform.WindowRectOf(core, page);
+        wantedHeight = homeButtonPoint.y + windowRect.top - page.top + kContentBelowHomeButton;
+    } else {
+        return;
+    }
+
+    const int32_t targetWidth = windowRect.Width() - page.Width() + kPageWidth;
+    if (page.Height() != wantedHeight) {
+        platform.ResizeWindow(m_window, targetWidth + kFirstCorrectionExtraWidth,
+                              windowRect.Height() - page.Height() + wantedHeight);
+    } else if (page.Width() != kPageWidth) {
+        platform.ResizeWindow(m_window, targetWidth, windowRect.Height());
+    }
+}
+
+bool FindPlayAgain(const Rect& region, Point& found)
+{
+    searchTolerance = kGameOverTolerance;
+    bool seen = false;
+    for (int id : kGameOverTemplates) {
+        if (FindTemplate(id, region, found)) {
+            seen = true;
+            break;
+        }
+    }
+    searchTolerance = 0;
+    if (!seen)
+        return false;
+
+    const int32_t x = found.x;
+    const int32_t y = found.y;
+    const Rect textBox{x + 35, y - 8, x + 140, y + 10};
+    const bool darkText = CountColour(kTextBoxGrey, textBox, kTextBoxTolerance) >= kTextBoxPixels ||
+                          CountColour(kTextBoxBlack, textBox, kTextBoxTolerance) >= kTextBoxPixels;
+    if (!darkText)
+        return false;
+    return CountColour(kEdgeOrange, Rect{x + 20, y + 12, x + 30, y + 28}, kEdgeTolerance) >= kEdgePixels ||
+           CountColour(kEdgeOrange, Rect{x + 20, y - 23, x + 30, y - 7}, kEdgeTolerance) >= kEdgePixels;
+}
+
+bool GameScreen::FindGameOverAnchor(const Rect& region, int32_t windowWidth)
+{
+    anchorLeftThird = false;
+    if (!FindPlayAgain(region, anchorPoint))
+        return false;
+    if (anchorPoint.x < windowWidth / 3)
+        anchorLeftThird = true;
+    return true;
+}
+
+int GameScreen::FindOtherAnchor(const Rect& region)
+{
+    searchTolerance = kAnchorTolerance;
+    for (const AnchorSet& set : kOtherAnchors) {
+        for (int i = 0; i < set.count; ++i) {
+            if (FindTemplate(set.templates[i], region, anchorPoint))
+                return set.kind;
+        }
+    }
+    return kNoScreen;
+}
+
+void GameScreen::LayOutElements()
+{
+    m_elementRects.fill(kUnusedElement);
+    const int32_t x0 = m_origin.x;
+    const int32_t y0 = m_origin.y;
+    for (const ElementOffsets& e : kElementLayout)
+        m_elementRects[size_t(e.position)] = Rect{x0 + e.left, y0 + e.top, x0 + e.right, y0 + e.bottom};
+}

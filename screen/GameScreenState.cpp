@@ -1,0 +1,187 @@
+// What is on the game screen at this moment, as the 33-character
+// screen-state string: each element of the recognised screen kind is looked
+// for at its own rectangle, and on the board screen the grid is read too.
+
+#include "screen/GameScreen.h"
+
+#include "app/LoopState.h"
+#include "screen/TemplateSearch.h"
+#include "screen/WindowCapture.h"
+
+namespace {
+
+constexpr char kSeen = 'X';
+
+// The templates of each element, in trial order, and the tolerance of its search.
+struct ElementCheck {
+    int templates[3];
+    int count;
+    int tolerance;
+};
+const ElementCheck kElementChecks[kElementCount] = {
+    /* 0 */ {{172, 175}, 2, 25},
+    /* 1 */ {{995}, 1, 25},
+    /* 2 */ {{205}, 1, 25},
+    /* 3 */ {{197, 198}, 2, 50},
+    /* 4 */ {{187, 188}, 2, 25},
+    /* 5 */ {{180, 181}, 2, 25},
+    /* 6 */ {{177, 178}, 2, 25},
+    /* 7 */ {{173, 174, 213}, 3, 25},
+    /* 8 */ {{}, 0, 0}, // Play Again has a check of its own
+    /* 9 */ {{185, 186}, 2, 25},
+    /* 10 */ {{183, 184}, 2, 25},
+    /* 11 */ {{}, 0, 0},
+    /* 12 */ {{}, 0, 0},
+    /* 13 */ {{196}, 1, 25},
+    /* 14 */ {{199}, 1, 25},
+    /* 15 */ {{195}, 1, 25},
+    /* 16 */ {{194}, 1, 25},
+    /* 17 */ {{193}, 1, 25},
+    /* 18 */ {{192}, 1, 25},
+    /* 19 */ {{191}, 1, 25},
+    /* 20 */ {{190}, 1, 25},
+    /* 21 */ {{201}, 1, 25},
+    /* 22 */ {{200}, 1, 25},
+    /* 23 */ {{203}, 1, 25},
+    /* 24 */ {{206}, 1, 25},
+    /* 25 */ {{207}, 1, 25},
+    /* 26 */ {{208}, 1, 25},
+    /* 27 */ {{209}, 1, 25},
+    /* 28 */ {{210}, 1, 25},
+    /* 29 */ {{211}, 1, 25},
+    /* 30 */ {{212}, 1, 25},
+    /* 31 */ {{}, 0, 0},
+    /* 32 */ {{}, 0, 0},
+};
+
+// The board screen's elements in the order they are checked. Position 11 is
+// seen on every board-screen reading: its rectangle is where the engine's
+// code 11 clicks.
+const int kBoardScreenOrder[] = {30, 29, 28, 27, 26, 25, 24, 23, 11, 21, 22, 3,
+                                 14, 13, 15, 16, 17, 18, 19, 20, 6, 5, 4};
+constexpr int kAlwaysSeenOnBoard = 11;
+
+// What each of the other kinds shows, in the order checked.
+struct KindElements {
+    int kind;
+    int positions[2];
+    int count;
+};
+const KindElements kOtherKinds[] = {
+    {1, {1}, 1}, {2, {2}, 1}, {3, {10, 9}, 2}, {5, {8}, 1}, {7, {7}, 1}, {6, {0}, 1},
+};
+
+constexpr int kPlayAgainPosition = 8;
+constexpr int kFirstButtonPosition = 1;
+constexpr int kSeventhKindButtonPosition = 7;
+
+// The counters above Play Again: white digits on black.
+constexpr int32_t kCounterGlyphs = 2001;
+constexpr uint32_t kCounterInk = 0xFFFFFF;
+constexpr uint32_t kCounterBackground = 0x000000;
+constexpr int kCounterTolerance = 25;
+
+} // namespace
+
+std::string GameScreen::ReadGameState()
+{
+    if (!LocateGameArea())
+        return blankScreenState;
+    // The user is holding the button: nothing is read while they act.
+    if (IsMouseButtonDown(false))
+        return lastScreenState;
+
+    lastScreenState = blankScreenState;
+    lastScreenState.resize(kElementCount, '.');
+
+    if (screenKind == kBoardScreen) {
+        for (int position : kBoardScreenOrder) {
+            if (position == kAlwaysSeenOnBoard)
+                lastScreenState[size_t(position)] = kSeen;
+            else
+                CheckElement(position);
+        }
+        ReadBoard();
+        KeepBoardPicture(Rect{m_origin.x + 215, m_origin.y - 29, m_origin.x + 488, m_origin.y + 242});
+    } else {
+        // Off the board screen the engine keeps the grid it last saw.
+        for (const KindElements& kind : kOtherKinds) {
+            if (kind.kind != screenKind)
+                continue;
+            for (int i = 0; i < kind.count; ++i) {
+                if (kind.positions[i] == kPlayAgainPosition)
+                    CheckPlayAgain();
+                else
+                    CheckElement(kind.positions[i]);
+            }
+        }
+    }
+
+    KeepElementSnapshots();
+    return lastScreenState;
+}
+
+// Looks for the element's templates in its rectangle; the first found marks
+// it seen. The buttons of kinds 1 and 7 narrow their rectangle to the button
+// found, so that a click and the snapshot hit the button itself.
+bool GameScreen::CheckElement(int position)
+{
+    const ElementCheck& check = kElementChecks[position];
+    Rect& rect = m_elementRects[size_t(position)];
+    Point found;
+    bool seen = false;
+    searchTolerance = check.tolerance;
+    for (int i = 0; i < check.count && !seen; ++i)
+        seen = FindTemplate(check.templates[i], rect, found);
+    searchTolerance = 0;
+    if (!seen)
+        return false;
+
+    lastScreenState[size_t(position)] = kSeen;
+    if (position == kFirstButtonPosition)
+        rect = Rect{found.x - 20, found.y - 13, found.x + 101, found.y + 12};
+    else if (position == kSeventhKindButtonPosition)
+        rect = Rect{found.x - 5, found.y - 9, found.x + 78, found.y + 11};
+    return true;
+}
+
+// Play Again: searched in a wide box around the origin and taken only with
+// the dark text box beside it and its orange edge; then its rectangle is the
+// button, where it is clicked.
+bool GameScreen::CheckPlayAgain()
+{
+    Rect& rect = m_elementRects[kPlayAgainPosition];
+    rect = Rect{m_origin.x - 82, m_origin.y - 66, m_origin.x + 216, m_origin.y + 86};
+    Point found;
+    if (!FindPlayAgain(rect, found))
+        return false;
+    rect = Rect{found.x + 30, found.y - 12, found.x + 152, found.y + 15};
+    lastScreenState[kPlayAgainPosition] = kSeen;
+    return true;
+}
+
+void GameScreen::KeepElementSnapshots()
+{
+    for (size_t i = 0; i < kElementCount && i < lastScreenState.size(); ++i) {
+        if (lastScreenState[i] == kSeen && !elementSnapshots[i].IsValid())
+            elementSnapshots[i] = CaptureRegion(m_elementRects[i]);
+    }
+}
+
+int32_t GameScreen::ReadCounter(const Rect& rect)
+{
+    m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphs);
+    std::string text = m_recog.ReadText(rect.left, rect.top, rect.right, rect.bottom, kCounterInk,
+                                        kCounterBackground, false, kCounterTolerance, 1, true);
+    return TextRecog::ParseNumber(text);
+}
+
+int32_t GameScreen::ReadGameOverTokens()
+{
+    return ReadCounter(Rect{m_origin.x + 90, m_origin.y - 65, m_origin.x + 157, m_origin.y - 50});
+}
+
+int32_t GameScreen::ReadGameOverScore()
+{
+    return ReadCounter(Rect{m_origin.x + 77, m_origin.y - 141, m_origin.x + 166, m_origin.y - 124});
+}
