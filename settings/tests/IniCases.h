@@ -1,0 +1,31 @@
+#pragma once
+// One table of INI cases, run against the portable profile functions and, in
+// the Windows build, against the system's own (Wine's implementation is an
+// independent reading of the same rules). Where the system is known to behave
+// differently, the case says so and which behaviour the program keeps.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TempFolder;
+
+// The three profile operations under test.
+class ProfileApi {
+public:
+    virtual ~ProfileApi() = default;
+    virtual std::string GetString(const std::string& path, const char* section, const char* key,
+                                  const char* defaultValue, size_t bufferChars) = 0;
+    virtual int32_t GetInt(const std::string& path, const char* section, const char* key,
+                           int32_t defaultValue) = 0;
+    virtual bool WriteString(const std::string& path, const char* section, const char* key,
+                             const char* value) = 0;
+};
+
+// Which implementation runs; selects the expectations of known differences.
+enum class ProfileFlavour { Portable, System };
+
+// Runs every case of the table against api with files in folder, reporting
+// failures through GoogleTest.
+void RunIniReadCases(ProfileApi& api, ProfileFlavour flavour, const TempFolder& folder);
+void RunIniWriteCases(ProfileApi& api, ProfileFlavour flavour, const TempFolder& folder);
