@@ -37,11 +37,10 @@ const RedPlace kRedButtons[] = {
 };
 
 struct BarPlace {
-    int position, dx, dy, width, segments;
+    int position, dx, dy, width;
 };
 const BarPlace kBars[] = {
-    {13, 6, 201, 19, 1}, {14, 7, 268, 46, 3}, {15, 8, 233, 34, 2},
-    {16, 81, 268, 32, 2}, {17, 68, 235, 47, 3}, {18, 49, 201, 66, 4},
+    {13, 6, 201, 19}, {14, 7, 268, 46}, {15, 8, 233, 34}, {16, 81, 268, 32}, {17, 68, 235, 47}, {18, 49, 201, 66},
 };
 
 struct IconPlace {
@@ -203,7 +202,7 @@ void PaintBoardScreen(Canvas& c, const GameSituation& s)
     const int x0 = s.originX, y0 = s.originY;
     art::DrawFleetPanelFrame(c, x0, y0, std::clamp(s.anchorVariant, 0, 2));
     for (const BarPlace& bar : kBars)
-        art::DrawFleetBar(c, x0 + bar.dx, y0 + bar.dy, bar.width, bar.segments, s.elements[size_t(bar.position)]);
+        art::DrawFleetBar(c, x0 + bar.dx, y0 + bar.dy, bar.width, s.elements[size_t(bar.position)]);
     PaintBoard(c, s);
     PaintCommandPanel(c, s);
 }

@@ -3,6 +3,7 @@
 #include "tools/art/PixelFont.h"
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -163,10 +164,10 @@ void DrawRedButton(Canvas& canvas, RedButton style, int variant, int left, int t
         look = {Rgb(120, 16, 16), Rgb(236, 70, 60), Rgb(176, 20, 20), Rgb(255, 116, 100), Rgb(206, 44, 38), "CONTINUE"};
         break;
     case RedButton::Fleet:
-        look = {Rgb(104, 10, 14), Rgb(228, 62, 56), Rgb(160, 16, 20), Rgb(255, 120, 104), Rgb(200, 40, 40), "READY"};
+        look = {Rgb(30, 40, 92), Rgb(228, 62, 56), Rgb(160, 16, 20), Rgb(255, 120, 104), Rgb(200, 40, 40), "READY"};
         break;
     case RedButton::Ships:
-        look = {Rgb(210, 166, 52), Rgb(222, 56, 48), Rgb(150, 14, 18), Rgb(255, 110, 96), Rgb(194, 36, 34), "AUTO PLACE"};
+        look = {Rgb(20, 112, 60), Rgb(222, 56, 48), Rgb(150, 14, 18), Rgb(255, 110, 96), Rgb(194, 36, 34), "AUTO PLACE"};
         break;
     case RedButton::Retreat:
         look = {Rgb(60, 6, 10), Rgb(132, 24, 30), Rgb(92, 12, 18), Rgb(168, 44, 50), Rgb(124, 26, 30), "RETREAT"};
@@ -190,9 +191,9 @@ void DrawRedButton(Canvas& canvas, RedButton style, int variant, int left, int t
         // Diagonal hatching gives the dark plate a pattern no flat patch has.
         for (int y = top + 2; y <= bottom - 2; ++y)
             for (int x = left + 3; x <= right - 3; ++x)
-                if ((x + y) % 5 == 0)
+                if ((x - left + y - top) % 5 == 0)
                     canvas.Set(x, y, hover ? Rgb(210, 80, 84) : Rgb(190, 56, 62));
-                else if ((x + y) % 5 == 2)
+                else if ((x - left + y - top) % 5 == 2)
                     canvas.Set(x, y, Rgb(40, 0, 6));
     } else {
         // Gloss on the upper half.
@@ -255,7 +256,7 @@ void DrawPlayAgainButton(Canvas& canvas, int hx, int hy, int variant, bool label
     static const uint32_t kBottom[] = {Rgb(250, 196, 16), Rgb(255, 214, 64), Rgb(226, 162, 0)};
     canvas.FillRect(hx - 8, hy - 18, hx + 160, hy + 20, Rgb(34, 24, 56));
     if (rim)
-        canvas.FillRoundRect(hx + 2, hy + 8, hx + 147, hy + 15, 3, Rgb(236, 134, 0));
+        canvas.FillRoundRect(hx + 10, hy + 8, hx + 147, hy + 15, 3, Rgb(236, 134, 0));
     // The orange edge runs round the left end and along the bottom; the top stays light.
     canvas.FillRoundRect(hx - 3, hy - 11, hx + 152, hy + 11, 9, kEdge[variant]);
     canvas.FillRoundRectGradient(hx - 1, hy - 11, hx + 150, hy + 9, 8, kTop[variant], kBottom[variant]);
@@ -301,17 +302,28 @@ void DrawBarButton(Canvas& canvas, int hx, int hy, int variant)
     DrawTextCentred(canvas, hx + 41, hy - 3, "NEXT ROUND", text);
 }
 
-void DrawFleetBar(Canvas& canvas, int x, int y, int width, int segments, bool afloat)
+void DrawFleetBar(Canvas& canvas, int x, int y, int width, bool afloat)
 {
-    const int gap = 2;
-    const int black = width - gap * (segments + 1);
+    // Black runs per bar width, chosen so that no bar holds another bar's
+    // pattern of runs and gaps.
+    struct Runs {
+        int width;
+        std::vector<int> runs;
+    };
+    static const Runs kRuns[] = {{19, {15}},         {34, {14, 14}},     {32, {13, 13}},
+                                 {46, {12, 14, 12}}, {47, {13, 12, 14}}, {66, {14, 13, 16, 13}}};
+    const std::vector<int>* runs = nullptr;
+    for (const Runs& r : kRuns)
+        if (r.width == width)
+            runs = &r.runs;
     canvas.FillRect(x, y, x + width - 1, y + 3, Rgb(250, 250, 250));
-    int sx = x + gap;
-    for (int s = 0; s < segments; ++s) {
-        int w = black / segments + (s < black % segments ? 1 : 0);
+    if (!runs)
+        return;
+    int sx = x + 2;
+    for (int w : *runs) {
         canvas.FillRect(sx, y, sx + w - 1, y, afloat ? Rgb(72, 72, 78) : Rgb(236, 80, 70));
         canvas.FillRect(sx, y + 1, sx + w - 1, y + 3, afloat ? Rgb(0, 0, 0) : Rgb(176, 20, 20));
-        sx += w + gap;
+        sx += w + 2;
     }
 }
 

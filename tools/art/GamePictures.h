@@ -60,9 +60,10 @@ void DrawStonePlate(Canvas& canvas, int x0, int y0, int left, int top, int right
 // 213 light blue).
 void DrawBarButton(Canvas& canvas, int hx, int hy, int variant);
 
-// Fleet bars: `segments` black segments between white gaps, width pixels
-// wide, 4 high, top-left at (x, y); a sunk ship's bar is drawn in red.
-void DrawFleetBar(Canvas& canvas, int x, int y, int width, int segments, bool afloat);
+// Fleet bars: black segments between white gaps, 4 pixels high, top-left at
+// (x, y). The width (19, 32, 34, 46, 47 or 66) tells which ship's bar it is
+// and so its segments; a sunk ship's bar is drawn in red.
+void DrawFleetBar(Canvas& canvas, int x, int y, int width, bool afloat);
 
 // A 7 x 7 turn lamp with its top-left at (x, y): shade 0 (191) or 1 (190);
 // off draws the dark lamp.

@@ -38,9 +38,9 @@ PictureAt RedTopEdge(RedButton style, int variant, int below)
     };
 }
 
-PictureAt Bar(int width, int segments)
+PictureAt Bar(int width)
 {
-    return [=](Canvas& c, int hx, int hy) { DrawFleetBar(c, hx - width / 2, hy - 2, width, segments, true); };
+    return [=](Canvas& c, int hx, int hy) { DrawFleetBar(c, hx - width / 2, hy - 2, width, true); };
 }
 
 PictureAt Icon(int position)
@@ -86,12 +86,12 @@ const std::vector<Recipe>& Recipes()
             {{186, 11, 11}, RedTopEdge(RedButton::Ships, 1, 3)},
             {{183, 14, 8}, RedTopEdge(RedButton::Fleet, 0, 2)},
             {{184, 18, 7}, RedTopEdge(RedButton::Fleet, 1, 1)},
-            {{196, 19, 4}, Bar(19, 1)},
-            {{199, 46, 4}, Bar(46, 3)},
-            {{195, 34, 4}, Bar(34, 2)},
-            {{194, 32, 4}, Bar(32, 2)},
-            {{193, 47, 4}, Bar(47, 3)},
-            {{192, 66, 4}, Bar(66, 4)},
+            {{196, 19, 4}, Bar(19)},
+            {{199, 46, 4}, Bar(46)},
+            {{195, 34, 4}, Bar(34)},
+            {{194, 32, 4}, Bar(32)},
+            {{193, 47, 4}, Bar(47)},
+            {{192, 66, 4}, Bar(66)},
             {{191, 7, 7}, [](Canvas& c, int hx, int hy) { DrawTurnLamp(c, hx - 3, hy - 3, 0, true); }},
             {{190, 7, 7}, [](Canvas& c, int hx, int hy) { DrawTurnLamp(c, hx - 3, hy - 3, 1, true); }},
             {{201, 9, 9}, [](Canvas& c, int hx, int hy) { DrawWeaponBanner(c, hx - 4, hy - 4); }},
