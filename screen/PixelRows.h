@@ -43,6 +43,14 @@ inline bool PixelNear(const uint8_t* pixel, const uint8_t* reference, int tolera
            ChannelNear(pixel[2], reference[2], tolerance);
 }
 
+// The same without branches, for counting over noisy pictures where the
+// branches above would be mispredicted half the time.
+inline bool PixelNearBranchless(const uint8_t* pixel, const uint8_t* reference, int tolerance)
+{
+    return (int(ChannelNear(pixel[0], reference[0], tolerance)) & int(ChannelNear(pixel[1], reference[1], tolerance)) &
+            int(ChannelNear(pixel[2], reference[2], tolerance))) != 0;
+}
+
 // A colour value 0x00BBGGRR as the three bytes of a pixel.
 struct PixelBytes {
     uint8_t bgr[3];

@@ -4,6 +4,8 @@
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -18,22 +20,46 @@ struct SearchArea {
     int32_t height = 0;
 };
 
-// Strict search: a candidate is dropped at its first failing pixel, and most
-// are dropped by their first pixel, so that one is tested on its own first.
+// The template pixel least like its first one: on plain background, where
+// the first pixel fits everywhere, this one rejects a candidate at once.
+Point ProbePixel(const PixelRows& templ)
+{
+    const uint8_t* first = templ.Row(0);
+    Point probe{0, 0};
+    int best = -1;
+    for (int32_t j = 0; j < templ.height; ++j) {
+        const uint8_t* p = templ.Row(j);
+        for (int32_t i = 0; i < templ.width; ++i, p += 3) {
+            int d = std::max({std::abs(p[0] - first[0]), std::abs(p[1] - first[1]), std::abs(p[2] - first[2])});
+            if (d > best) {
+                best = d;
+                probe = Point{i, j};
+            }
+        }
+    }
+    return probe;
+}
+
+// Strict search: a candidate is dropped at its first failing pixel. Its first
+// pixel and the probe pixel are tested before the rest; since every pixel
+// must fit, the order of the tests does not change which candidate wins.
 bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance, Point& corner)
 {
     const int32_t w = templ.width, h = templ.height;
     const size_t rowBytes = size_t(3 * w);
     const uint8_t* first = templ.Row(0);
+    const Point probe = ProbePixel(templ);
+    const uint8_t* probeColour = templ.Row(probe.y) + 3 * probe.x;
+    const ptrdiff_t probeOffset = probe.y * area.rows.step + 3 * probe.x;
     for (int32_t y = 0; y + h <= area.height; ++y) {
         const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
         for (int32_t x = 0; x + w <= area.width; ++x) {
             const uint8_t* start = line + 3 * ptrdiff_t(x);
-            if (!PixelNear(start, first, tolerance))
+            if (!PixelNear(start, first, tolerance) || !PixelNear(start + probeOffset, probeColour, tolerance))
                 continue;
             bool fits = true;
             for (int32_t j = 0; j < h && fits; ++j) {
-                const uint8_t* p = area.rows.Row(area.top + y + j) + 3 * ptrdiff_t(area.left + x);
+                const uint8_t* p = start + j * area.rows.step;
                 const uint8_t* t = templ.Row(j);
                 if (tolerance == 0) {
                     fits = std::memcmp(p, t, rowBytes) == 0;
@@ -68,7 +94,7 @@ bool SearchLoose(const SearchArea& area, const PixelRows& templ, int tolerance, 
                 const uint8_t* p = area.rows.Row(area.top + y + j) + 3 * ptrdiff_t(area.left + x);
                 const uint8_t* t = templ.Row(j);
                 for (int32_t i = 0; i < w; ++i, p += 3, t += 3)
-                    failures += tolerance < 0 || !PixelNear(p, t, tolerance);
+                    failures += !PixelNearBranchless(p, t, tolerance);
                 if (failures > budget) {
                     fits = false;
                     break;
@@ -112,8 +138,15 @@ bool Search(const CxImage& templ, const Rect& region, Point& found, bool strict,
     if (budget < 0)
         budget = 0; // a negative budget still lets a perfect candidate through
     Point corner;
-    bool ok = strict ? tolerance >= 0 && SearchStrict(area, templRows, tolerance, corner)
-                     : SearchLoose(area, templRows, tolerance, budget, corner);
+    bool ok;
+    if (tolerance < 0) {
+        // No pixel fits: only a budget covering the whole template accepts, at the first candidate.
+        ok = !strict && int64_t(budget) >= int64_t(templRows.width) * templRows.height;
+        corner = Point{0, 0};
+    } else {
+        ok = strict ? SearchStrict(area, templRows, tolerance, corner)
+                    : SearchLoose(area, templRows, tolerance, budget, corner);
+    }
     if (!ok)
         return false;
     found = Point{region.left + corner.x + templRows.width / 2, region.top + corner.y + templRows.height / 2};
