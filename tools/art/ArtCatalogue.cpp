@@ -1,6 +1,10 @@
 #include "tools/art/ArtCatalogue.h"
 
+#include "tools/art/DialogArt.h"
 #include "tools/art/GameTemplates.h"
+#include "tools/art/IconArt.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,14 +16,35 @@ std::vector<int> BitmapIds()
     std::vector<int> ids;
     for (const GameTemplateInfo& t : GameTemplateList())
         ids.push_back(t.id);
+    for (int id : ButtonFaceIds())
+        ids.push_back(id);
+    ids.push_back(156);
+    ids.push_back(158);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
-CxImage DrawBitmap(int id) { return DrawGameTemplate(id); }
+CxImage DrawBitmap(int id)
+{
+    if (id == 156)
+        return DrawSkin();
+    if (id == 158)
+        return DrawHintMarker();
+    CxImage face = DrawButtonFace(id);
+    return face.IsValid() ? face : DrawGameTemplate(id);
+}
 
-std::vector<int> IconIds() { return {}; }
+std::vector<int> IconIds() { return {128, 133, 134}; }
 
-std::vector<uint8_t> DrawIconFile(int) { return {}; }
+std::vector<uint8_t> DrawIconFile(int id)
+{
+    switch (id) {
+    case 128: return DrawApplicationIcon();
+    case 133: return DrawPlayIcon();
+    case 134: return DrawFolderIcon();
+    default: return {};
+    }
+}
 
 bool DrawAllArt(const std::string& folder)
 {

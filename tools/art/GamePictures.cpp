@@ -192,7 +192,7 @@ void DrawRedButton(Canvas& canvas, RedButton style, int variant, int left, int t
         for (int y = top + 2; y <= bottom - 2; ++y)
             for (int x = left + 3; x <= right - 3; ++x)
                 if ((x - left + y - top) % 5 == 0)
-                    canvas.Set(x, y, hover ? Rgb(210, 80, 84) : Rgb(190, 56, 62));
+                    canvas.Set(x, y, hover ? Rgb(244, 128, 120) : Rgb(190, 56, 62));
                 else if ((x - left + y - top) % 5 == 2)
                     canvas.Set(x, y, Rgb(40, 0, 6));
     } else {
