@@ -121,8 +121,7 @@ void PaintHeader(Canvas& c)
 void PaintBoard(Canvas& c, const GameSituation& s)
 {
     const int x0 = s.originX, y0 = s.originY;
-    c.FillRoundRect(x0 + 204, y0 - 40, x0 + 498, y0 + 252, 8, Rgb(70, 100, 150));
-    c.FillRoundRect(x0 + 206, y0 - 38, x0 + 496, y0 + 250, 7, Rgb(10, 20, 40));
+    art::DrawBorderedPanel(c, x0 + 204, y0 - 40, x0 + 498, y0 + 252, 8, Rgb(70, 100, 150), Rgb(10, 20, 40));
     for (int y = y0 - 29; y <= y0 + 241; ++y)
         for (int x = x0 + 216; x <= x0 + 486; ++x) {
             double wave = std::sin((x - x0) * 0.31 + (y - y0) * 0.17) + std::sin((y - y0) * 0.23 - (x - x0) * 0.07);
@@ -171,8 +170,7 @@ void PaintBoard(Canvas& c, const GameSituation& s)
 void PaintCommandPanel(Canvas& c, const GameSituation& s)
 {
     const int x0 = s.originX, y0 = s.originY;
-    c.FillRoundRect(x0 + 548, y0 - 30, x0 + 736, y0 + 206, 8, Rgb(70, 100, 150));
-    c.FillRoundRect(x0 + 550, y0 - 28, x0 + 734, y0 + 204, 7, Rgb(16, 24, 44));
+    art::DrawBorderedPanel(c, x0 + 548, y0 - 30, x0 + 736, y0 + 206, 8, Rgb(70, 100, 150), Rgb(16, 24, 44));
     art::TextStyle caption;
     caption.colour = Rgb(232, 196, 100);
     caption.bold = true;
@@ -243,8 +241,7 @@ void PaintNumber(Canvas& c, int number, int centreX, int top)
 void PaintGameOver(Canvas& c, const GameSituation& s)
 {
     const int x0 = s.originX, y0 = s.originY;
-    c.FillRoundRect(x0 - 72, y0 - 197, x0 + 224, y0 + 42, 10, Rgb(120, 90, 170));
-    c.FillRoundRect(x0 - 70, y0 - 195, x0 + 222, y0 + 40, 9, Rgb(34, 24, 56));
+    art::DrawBorderedPanel(c, x0 - 72, y0 - 197, x0 + 224, y0 + 42, 10, Rgb(120, 90, 170), Rgb(34, 24, 56));
     art::TextStyle title;
     title.colour = Rgb(255, 214, 80);
     title.bold = true;
@@ -269,27 +266,14 @@ void PaintGameOver(Canvas& c, const GameSituation& s)
 void PaintPlacementScreen(Canvas& c, const GameSituation& s)
 {
     const int x0 = s.originX, y0 = s.originY;
-    c.FillRoundRect(x0 - 252, y0 - 44, x0 + 82, y0 + 332, 9, Rgb(80, 96, 130));
-    c.FillRoundRect(x0 - 250, y0 - 42, x0 + 80, y0 + 330, 8, Rgb(30, 36, 52));
+    art::DrawBorderedPanel(c, x0 - 252, y0 - 44, x0 + 82, y0 + 332, 9, Rgb(80, 96, 130), Rgb(30, 36, 52));
     art::TextStyle caption;
     caption.colour = Rgb(232, 196, 100);
     caption.bold = true;
     art::DrawText(c, x0 - 230, y0 - 30, "PLACE YOUR SHIPS", caption);
-    const int gx = x0 - 230, gy = y0 - 14;
-    c.FillRect(gx, gy, gx + 200, gy + 200, Rgb(20, 62, 110));
-    for (int i = 0; i <= 10; ++i) {
-        c.FillRect(gx + 20 * i, gy, gx + 20 * i, gy + 200, Rgb(44, 92, 146));
-        c.FillRect(gx, gy + 20 * i, gx + 200, gy + 20 * i, Rgb(44, 92, 146));
-    }
-    struct Ship { int row, col, length; bool across; };
-    static const Ship kShips[] = {{0, 2, 5, true}, {2, 8, 4, false}, {4, 1, 4, true},
-                                  {6, 5, 3, false}, {8, 0, 3, true}, {9, 6, 2, true}};
-    for (const Ship& ship : kShips) {
-        int l = gx + 20 * ship.col + 3, t = gy + 20 * ship.row + 3;
-        int r = l + (ship.across ? 20 * ship.length : 20) - 6, b = t + (ship.across ? 20 : 20 * ship.length) - 6;
-        c.FillRoundRect(l, t, r, b, 5, Rgb(150, 160, 172));
-        c.FillRoundRect(l + 2, t + 2, r - 2, t + 5, 2, Rgb(196, 204, 214));
-    }
+    static const art::ShipOnGrid kShips[] = {{0, 2, 5, true}, {2, 8, 4, false}, {4, 1, 4, true},
+                                             {6, 5, 3, false}, {8, 0, 3, true}, {9, 6, 2, true}};
+    art::DrawShipGrid(c, x0 - 230, y0 - 14, 20, kShips, 6);
     art::DrawRoundBadge(c, x0, y0, std::clamp(s.anchorVariant, 0, 1));
 }
 
@@ -311,8 +295,7 @@ void PaintStoneScreen(Canvas& c, const GameSituation& s)
 void PaintRoundScreen(Canvas& c, const GameSituation& s)
 {
     const int x0 = s.originX, y0 = s.originY;
-    c.FillRoundRect(x0 - 62, y0 - 92, x0 + 202, y0 + 52, 9, Rgb(70, 100, 150));
-    c.FillRoundRect(x0 - 60, y0 - 90, x0 + 200, y0 + 50, 8, Rgb(20, 30, 50));
+    art::DrawBorderedPanel(c, x0 - 62, y0 - 92, x0 + 202, y0 + 52, 9, Rgb(70, 100, 150), Rgb(20, 30, 50));
     art::TextStyle title;
     title.colour = Rgb(232, 196, 100);
     title.bold = true;

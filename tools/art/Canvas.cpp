@@ -126,7 +126,7 @@ void Canvas::FillDisc(double cx, double cy, double radius, uint32_t colour)
     int y0 = int(std::floor(cy - radius - 1)), y1 = int(std::ceil(cy + radius + 1));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            Blend(x, y, colour, CoverageAlpha(radius - std::hypot(x - cx, y - cy)));
+            Blend(x, y, colour, CoverageAlpha(radius - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy))));
 }
 
 void Canvas::Ring(double cx, double cy, double radius, double width, uint32_t colour)
@@ -135,7 +135,7 @@ void Canvas::Ring(double cx, double cy, double radius, double width, uint32_t co
     int y0 = int(std::floor(cy - radius - 1)), y1 = int(std::ceil(cy + radius + 1));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            double d = std::hypot(x - cx, y - cy);
+            double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
             double inside = std::min(radius - d, d - (radius - width));
             Blend(x, y, colour, CoverageAlpha(inside));
         }

@@ -230,23 +230,39 @@ void DrawFleetPanelFrame(Canvas& canvas, int x0, int y0, int variant)
         for (int x = x0 + 20; x < right; x += 24)
             canvas.Set(x, y0 - 2, kLine[2]);
     // The player's own waters: a small grid with the fleet on it.
-    const int gx = x0 + 12, gy = y0 + 14;
-    canvas.FillRect(gx, gy, gx + 110, gy + 110, Rgb(20, 62, 110));
-    for (int i = 0; i <= 10; ++i) {
-        canvas.FillRect(gx + 11 * i, gy, gx + 11 * i, gy + 110, Rgb(44, 92, 146));
-        canvas.FillRect(gx, gy + 11 * i, gx + 110, gy + 11 * i, Rgb(44, 92, 146));
-    }
-    struct Ship { int row, col, length; bool across; };
-    static const Ship kShips[] = {{1, 1, 5, true}, {3, 7, 4, false}, {5, 0, 4, true},
-                                  {7, 5, 3, true}, {2, 8, 3, false}, {8, 1, 2, true}};
-    for (const Ship& s : kShips) {
-        int l = gx + 11 * s.col + 2, t = gy + 11 * s.row + 2;
-        int r = l + (s.across ? 11 * s.length : 11) - 4, b = t + (s.across ? 11 : 11 * s.length) - 4;
-        canvas.FillRoundRect(l, t, r, b, 3, Rgb(150, 160, 172));
-    }
+    static const ShipOnGrid kShips[] = {{1, 1, 5, true}, {3, 7, 4, false}, {5, 0, 4, true},
+                                        {7, 5, 3, true}, {2, 8, 3, false}, {8, 1, 2, true}};
+    DrawShipGrid(canvas, x0 + 12, y0 + 14, 11, kShips, 6);
     TextStyle caption = Bold(Rgb(232, 196, 100));
     DrawText(canvas, x0 + 12, y0 + 134, "YOUR FLEET", caption);
     DrawText(canvas, x0 + 12, y0 + 182, "ENEMY SHIPS", caption);
+}
+
+void DrawShipGrid(Canvas& canvas, int left, int top, int cell, const ShipOnGrid* ships, int shipCount)
+{
+    const int size = 10 * cell;
+    canvas.FillRect(left, top, left + size, top + size, Rgb(20, 62, 110));
+    for (int i = 0; i <= 10; ++i) {
+        canvas.FillRect(left + cell * i, top, left + cell * i, top + size, Rgb(44, 92, 146));
+        canvas.FillRect(left, top + cell * i, left + size, top + cell * i, Rgb(44, 92, 146));
+    }
+    const int inset = cell / 6 + 1, radius = cell / 4 + 1;
+    for (int k = 0; k < shipCount; ++k) {
+        const ShipOnGrid& ship = ships[k];
+        const int l = left + cell * ship.col + inset, t = top + cell * ship.row + inset;
+        const int r = l + (ship.across ? cell * ship.length : cell) - 2 * inset;
+        const int b = t + (ship.across ? cell : cell * ship.length) - 2 * inset;
+        canvas.FillRoundRect(l, t, r, b, radius, Rgb(150, 160, 172));
+        if (cell >= 16) // a deck highlight where there is room for one
+            canvas.FillRoundRect(l + 2, t + 2, r - 2, t + 5, 2, Rgb(196, 204, 214));
+    }
+}
+
+void DrawBorderedPanel(Canvas& canvas, int left, int top, int right, int bottom, int radius, uint32_t border,
+                       uint32_t fill)
+{
+    canvas.FillRoundRect(left, top, right, bottom, radius, border);
+    canvas.FillRoundRect(left + 2, top + 2, right - 2, bottom - 2, radius - 1, fill);
 }
 
 void DrawPlayAgainButton(Canvas& canvas, int hx, int hy, int variant, bool label, bool rim)

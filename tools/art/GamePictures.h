@@ -60,6 +60,17 @@ void DrawStonePlate(Canvas& canvas, int x0, int y0, int left, int top, int right
 // 213 light blue).
 void DrawBarButton(Canvas& canvas, int hx, int hy, int variant);
 
+// A small sea grid of 10 x 10 cells of `cell` pixels with grey ships on it.
+struct ShipOnGrid {
+    int row, col, length;
+    bool across;
+};
+void DrawShipGrid(Canvas& canvas, int left, int top, int cell, const ShipOnGrid* ships, int shipCount);
+
+// A rounded panel with a one-pixel border.
+void DrawBorderedPanel(Canvas& canvas, int left, int top, int right, int bottom, int radius, uint32_t border,
+                       uint32_t fill);
+
 // Fleet bars: black segments between white gaps, 4 pixels high, top-left at
 // (x, y). The width (19, 32, 34, 46, 47 or 66) tells which ship's bar it is
 // and so its segments; a sunk ship's bar is drawn in red.
