@@ -14,4 +14,4 @@ target_link_libraries(keelmate_gamescreen PUBLIC
 file(GLOB gamescreen_test_sources ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_*.cpp)
 keelmate_add_test(gamescreen_tests
   SOURCES ${gamescreen_test_sources}
-  LIBS keelmate_gamescreen)
+  LIBS keelmate_gamescreen keelmate_sim)

@@ -87,17 +87,17 @@ TEST_F(ReaderTest, TheFrontmostEligibleWindowIsChosenUntilTheGameIsKnown)
 {
     WindowHandle first = AddAppWindow();
     AddAppWindow("tooltips_class32", "tip"); // in front, but never the game
-    ASSERT_TRUE(screen.ChooseGameWindow());
-    EXPECT_EQ(screen.Window(), first);
-    EXPECT_TRUE(screen.HasGameWindow());
+    ASSERT_TRUE(screen->ChooseGameWindow());
+    EXPECT_EQ(screen->Window(), first);
+    EXPECT_TRUE(screen->HasGameWindow());
 
     WindowHandle second = AddAppWindow();
-    ASSERT_TRUE(screen.ChooseGameWindow());
-    EXPECT_EQ(screen.Window(), second);
+    ASSERT_TRUE(screen->ChooseGameWindow());
+    EXPECT_EQ(screen->Window(), second);
 
     desktop.BringToFront(first);
-    ASSERT_TRUE(screen.ChooseGameWindow());
-    EXPECT_EQ(screen.Window(), first);
+    ASSERT_TRUE(screen->ChooseGameWindow());
+    EXPECT_EQ(screen->Window(), first);
     EXPECT_EQ(lockedWindow, 0u);
 }
 
@@ -105,19 +105,19 @@ TEST_F(ReaderTest, TheMainDialogIsNeverChosen)
 {
     WindowHandle game = AddAppWindow();
     mainDialogWindow = AddAppWindow("KeelmateMain", "Keelmate");
-    ASSERT_TRUE(screen.ChooseGameWindow());
-    EXPECT_EQ(screen.Window(), game);
+    ASSERT_TRUE(screen->ChooseGameWindow());
+    EXPECT_EQ(screen->Window(), game);
 
     desktop.DestroyWindow(game);
-    EXPECT_FALSE(screen.ChooseGameWindow());
-    EXPECT_FALSE(screen.HasGameWindow());
+    EXPECT_FALSE(screen->ChooseGameWindow());
+    EXPECT_FALSE(screen->HasGameWindow());
 }
 
 TEST_F(ReaderTest, NoEligibleWindowChoosesNothing)
 {
     AddAppWindow("AppWindowClass", "small", WindowRect{0, 0, 300, 300});
-    EXPECT_FALSE(screen.ChooseGameWindow());
-    EXPECT_EQ(screen.Window(), 0u);
+    EXPECT_FALSE(screen->ChooseGameWindow());
+    EXPECT_EQ(screen->Window(), 0u);
 }
 
 TEST_F(ReaderTest, FindDescendantSearchesDepthFirstWithoutRegardToCase)
@@ -164,10 +164,10 @@ TEST_F(ReaderTest, ActivateBringsTheGameWindowToTheFront)
     WindowHandle other = AddAppWindow();
     desktop.SetForeground(other);
     desktop.BringToFront(game);
-    ASSERT_TRUE(screen.ChooseGameWindow());
-    ASSERT_EQ(screen.Window(), game);
-    EXPECT_TRUE(screen.ActivateGameWindow());
+    ASSERT_TRUE(screen->ChooseGameWindow());
+    ASSERT_EQ(screen->Window(), game);
+    EXPECT_TRUE(screen->ActivateGameWindow());
     EXPECT_EQ(desktop.ForegroundWindow(), game);
     // In front, but the game area is not known yet.
-    EXPECT_FALSE(screen.IsGameWindowForeground());
+    EXPECT_FALSE(screen->IsGameWindowForeground());
 }

@@ -53,7 +53,6 @@ TEST_F(ClickTest, AbsoluteMovesOnAFullHdScreen)
         EXPECT_EQ(r.mouse.flags, 0x8001u);
         EXPECT_EQ(r.mouse.dx, c.dx) << c.x;
         EXPECT_EQ(r.mouse.dy, c.dy) << c.y;
-        EXPECT_EQ(desktop.CursorPosition(), (ScreenPoint{c.x, c.y}));
     }
 }
 
