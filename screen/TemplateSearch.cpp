@@ -40,44 +40,50 @@ Point ProbePixel(const PixelRows& templ)
     return probe;
 }
 
+// Tries the candidates top-down, each row from the left, and stops at the
+// first one that `fits` (given the address of the candidate's first pixel).
+template <typename Fits>
+bool FirstFit(const SearchArea& area, const PixelRows& templ, Fits fits, Point& corner)
+{
+    for (int32_t y = 0; y + templ.height <= area.height; ++y) {
+        const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
+        for (int32_t x = 0; x + templ.width <= area.width; ++x)
+            if (fits(line + 3 * ptrdiff_t(x))) {
+                corner = Point{x, y};
+                return true;
+            }
+    }
+    return false;
+}
+
 // Strict search: a candidate is dropped at its first failing pixel. Its first
 // pixel and the probe pixel are tested before the rest; since every pixel
 // must fit, the order of the tests does not change which candidate wins.
 bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance, Point& corner)
 {
-    const int32_t w = templ.width, h = templ.height;
-    const size_t rowBytes = size_t(3 * w);
+    const size_t rowBytes = size_t(3 * templ.width);
     const uint8_t* first = templ.Row(0);
     const Point probe = ProbePixel(templ);
     const uint8_t* probeColour = templ.Row(probe.y) + 3 * probe.x;
     const ptrdiff_t probeOffset = probe.y * area.rows.step + 3 * probe.x;
-    for (int32_t y = 0; y + h <= area.height; ++y) {
-        const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
-        for (int32_t x = 0; x + w <= area.width; ++x) {
-            const uint8_t* start = line + 3 * ptrdiff_t(x);
-            if (!PixelNear(start, first, tolerance) || !PixelNear(start + probeOffset, probeColour, tolerance))
+    auto fits = [&](const uint8_t* start) {
+        if (!PixelNear(start, first, tolerance) || !PixelNear(start + probeOffset, probeColour, tolerance))
+            return false;
+        for (int32_t j = 0; j < templ.height; ++j) {
+            const uint8_t* p = start + j * area.rows.step;
+            const uint8_t* t = templ.Row(j);
+            if (tolerance == 0) {
+                if (std::memcmp(p, t, rowBytes) != 0)
+                    return false;
                 continue;
-            bool fits = true;
-            for (int32_t j = 0; j < h && fits; ++j) {
-                const uint8_t* p = start + j * area.rows.step;
-                const uint8_t* t = templ.Row(j);
-                if (tolerance == 0) {
-                    fits = std::memcmp(p, t, rowBytes) == 0;
-                    continue;
-                }
-                for (size_t k = 0; k < rowBytes; ++k)
-                    if (!ChannelNear(p[k], t[k], tolerance)) {
-                        fits = false;
-                        break;
-                    }
             }
-            if (fits) {
-                corner = Point{x, y};
-                return true;
-            }
+            for (size_t k = 0; k < rowBytes; ++k)
+                if (!ChannelNear(p[k], t[k], tolerance))
+                    return false;
         }
-    }
-    return false;
+        return true;
+    };
+    return FirstFit(area, templ, fits, corner);
 }
 
 // Loose search: a candidate is dropped once its failing pixels exceed the
@@ -85,28 +91,19 @@ bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance,
 // the same candidates as counting pixel by pixel.
 bool SearchLoose(const SearchArea& area, const PixelRows& templ, int tolerance, int32_t budget, Point& corner)
 {
-    const int32_t w = templ.width, h = templ.height;
-    for (int32_t y = 0; y + h <= area.height; ++y) {
-        for (int32_t x = 0; x + w <= area.width; ++x) {
-            int32_t failures = 0;
-            bool fits = true;
-            for (int32_t j = 0; j < h; ++j) {
-                const uint8_t* p = area.rows.Row(area.top + y + j) + 3 * ptrdiff_t(area.left + x);
-                const uint8_t* t = templ.Row(j);
-                for (int32_t i = 0; i < w; ++i, p += 3, t += 3)
-                    failures += !PixelNearBranchless(p, t, tolerance);
-                if (failures > budget) {
-                    fits = false;
-                    break;
-                }
-            }
-            if (fits) {
-                corner = Point{x, y};
-                return true;
-            }
+    auto fits = [&](const uint8_t* start) {
+        int32_t failures = 0;
+        for (int32_t j = 0; j < templ.height; ++j) {
+            const uint8_t* p = start + j * area.rows.step;
+            const uint8_t* t = templ.Row(j);
+            for (int32_t i = 0; i < templ.width; ++i, p += 3, t += 3)
+                failures += !PixelNearBranchless(p, t, tolerance);
+            if (failures > budget)
+                return false;
         }
-    }
-    return false;
+        return true;
+    };
+    return FirstFit(area, templ, fits, corner);
 }
 
 // Runs the search over `region` of windowCapture.

@@ -1,6 +1,6 @@
 #include "image/BmpFileReader.h"
 
-#include "image/CxFile.h"
+#include "image/tests/MemoryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Collects what the encoder writes.
-class BytesFile : public CxFile {
-public:
-    std::vector<uint8_t> bytes;
-    bool Close() override { return true; }
-    size_t Read(void*, size_t, size_t) override { return 0; }
-    size_t Write(const void* buffer, size_t size, size_t count) override
-    {
-        const uint8_t* p = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), p, p + size * count);
-        return count;
-    }
-    bool Seek(int32_t, int) override { return false; }
-    int32_t Tell() override { return int32_t(bytes.size()); }
-    int32_t Size() override { return int32_t(bytes.size()); }
-    bool Flush() override { return true; }
-    bool Eof() override { return true; }
-    int32_t Error() override { return 0; }
-    int32_t GetChar() override { return -1; }
-};
 
 // An image whose every pixel (and colour table entry) differs, encoded as BMP.
 CxImage Pattern(uint32_t bits)
@@ -52,7 +31,7 @@ CxImage Pattern(uint32_t bits)
 
 std::vector<uint8_t> Encoded(CxImage& image)
 {
-    BytesFile file;
+    MemoryFile file;
     image.Encode(&file, CXIMAGE_FORMAT_BMP);
     return file.bytes;
 }
