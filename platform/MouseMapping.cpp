@@ -12,11 +12,19 @@ int32_t Normalise(int32_t offset, int32_t extent)
     return int32_t(std::trunc(65535.0 / double(extent - 1) * double(offset)));
 }
 
+// The first normalised value that the system maps onto pixel `offset`.
+int32_t NormaliseExact(int32_t offset, int32_t extent)
+{
+    if (extent <= 0)
+        return 0;
+    return int32_t((int64_t(offset) * 65536 + extent - 1) / extent);
+}
+
+// How the system maps a normalised value back to a pixel: floor(value x extent / 65536).
 int32_t Denormalise(int32_t value, int32_t extent)
 {
-    if (extent <= 1)
-        return 0;
-    return int32_t(std::lround(double(value) * double(extent - 1) / 65535.0));
+    int64_t product = int64_t(value) * extent;
+    return int32_t(product >= 0 ? product / 65536 : -((-product + 65535) / 65536));
 }
 
 } // namespace
@@ -25,8 +33,8 @@ InputRecord AbsoluteMoveRecord(int32_t x, int32_t y, ScreenSize primary, const W
                                int32_t monitorCount)
 {
     if (monitorCount > 1) {
-        return InputRecord::MouseRecord(Normalise(x - virtualScreen.left, virtualScreen.Width()),
-                                        Normalise(y - virtualScreen.top, virtualScreen.Height()),
+        return InputRecord::MouseRecord(NormaliseExact(x - virtualScreen.left, virtualScreen.Width()),
+                                        NormaliseExact(y - virtualScreen.top, virtualScreen.Height()),
                                         kMouseMove | kMouseAbsolute | kMouseVirtualDesk);
     }
     return InputRecord::MouseRecord(Normalise(x, primary.width), Normalise(y, primary.height),

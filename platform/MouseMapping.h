@@ -6,9 +6,13 @@
 
 #include "platform/Platform.h"
 
-// The record that moves the pointer to screen pixel (x, y). With one monitor:
-// dx = trunc(65535.0 / (width - 1) * x), likewise dy, flags 0x8001. With
-// several: the same over the virtual desktop, counted from its origin, flags
+// The system maps a normalised value v back to pixel floor(v x extent / 65536).
+//
+// The record that moves the pointer to screen pixel (x, y). With one monitor
+// it is the classic record: dx = trunc(65535.0 / (width - 1) * x), likewise
+// dy, flags 0x8001 (it can land one pixel short of a point near the top or
+// left edge). With several monitors: the smallest value that lands exactly on
+// the pixel, counted from the virtual desktop's origin over its size, flags
 // 0xC001.
 InputRecord AbsoluteMoveRecord(Platform& platform, int32_t x, int32_t y);
 
@@ -16,6 +20,5 @@ InputRecord AbsoluteMoveRecord(Platform& platform, int32_t x, int32_t y);
 InputRecord AbsoluteMoveRecord(int32_t x, int32_t y, ScreenSize primary, const WindowRect& virtualScreen,
                                int32_t monitorCount);
 
-// The pixel an absolute move record lands on: the inverse of the mapping,
-// rounded to the nearest pixel.
+// The pixel an absolute move record lands on, as the system computes it.
 ScreenPoint AbsoluteMoveTarget(const MouseInputRecord& record, ScreenSize primary, const WindowRect& virtualScreen);

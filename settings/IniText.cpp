@@ -99,7 +99,7 @@ private:
             size_t close = content.rfind(']');
             if (close != std::string_view::npos && close > 0) {
                 line.isSection = true;
-                line.name = UpToZero(content.substr(1, close - 1));
+                line.name = UpToZero(Trim(content.substr(1, close - 1)));
                 return;
             }
         }

@@ -5,7 +5,7 @@
 //   ends of a line are ignored, blank lines skipped, a UTF-8 mark at the very
 //   start ignored;
 // - a line starting with "[" and holding a "]" opens a section, named by the
-//   text between the "[" and the last "]";
+//   text between the "[" and the last "]", blanks around it dropped;
 // - any other line is a key: its name is the text before the first "=",
 //   its value the text after it, blanks around the "=" dropped; a line
 //   without "=" is a key without a value;

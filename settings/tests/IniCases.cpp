@@ -58,7 +58,7 @@ std::vector<ReadCase> ReadCases()
         {"UTF-8 mark before the first section", "\xEF\xBB\xBF[S]\r\nK=4\r\n", "S", "K", true, "4"},
         {"keys before the first section belong to none", "K=9\r\n[S]\r\nK=1\r\n", "S", "K", true, "1"},
         {"zero byte ends the value", "[S]\r\nK=12\0 34\r\n"s, "S", "K", false, "12"},
-        {"blanks inside the brackets are part of the name", "[ S ]\r\nK=1\r\n", "S", "K", true, "-5"},
+        {"blanks inside the brackets are dropped", "[ S ]\r\nK=1\r\n", "S", "K", true, "1"},
         {"names asked for are trimmed", "[S]\r\nK=1\r\n", " S ", " K ", true, "1"},
     };
 }
@@ -94,7 +94,7 @@ std::vector<WriteCase> WriteCases()
 
 } // namespace
 
-void RunIniReadCases(ProfileApi& api, ProfileFlavour /*flavour*/, const TempFolder& folder)
+void RunIniReadCases(ProfileApi& api, const TempFolder& folder)
 {
     int index = 0;
     for (const ReadCase& c : ReadCases()) {
@@ -113,7 +113,7 @@ void RunIniReadCases(ProfileApi& api, ProfileFlavour /*flavour*/, const TempFold
     EXPECT_EQ(api.GetString(missing, "S", "K", "Quillfen.wav", 32767), "Quillfen.wav");
 }
 
-void RunIniWriteCases(ProfileApi& api, ProfileFlavour /*flavour*/, const TempFolder& folder)
+void RunIniWriteCases(ProfileApi& api, const TempFolder& folder)
 {
     int index = 0;
     for (const WriteCase& c : WriteCases()) {

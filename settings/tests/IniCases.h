@@ -1,8 +1,9 @@
 #pragma once
 // One table of INI cases, run against the portable profile functions and, in
 // the Windows build, against the system's own (Wine's implementation is an
-// independent reading of the same rules). Where the system is known to behave
-// differently, the case says so and which behaviour the program keeps.
+// independent reading of the same rules). Both agree on every value read and
+// written; how the rest of the file looks after a write is where they part
+// (see the system profile test).
 
 #include <cstdint>
 #include <string>
@@ -22,10 +23,7 @@ public:
                              const char* value) = 0;
 };
 
-// Which implementation runs; selects the expectations of known differences.
-enum class ProfileFlavour { Portable, System };
-
 // Runs every case of the table against api with files in folder, reporting
 // failures through GoogleTest.
-void RunIniReadCases(ProfileApi& api, ProfileFlavour flavour, const TempFolder& folder);
-void RunIniWriteCases(ProfileApi& api, ProfileFlavour flavour, const TempFolder& folder);
+void RunIniReadCases(ProfileApi& api, const TempFolder& folder);
+void RunIniWriteCases(ProfileApi& api, const TempFolder& folder);

@@ -28,14 +28,14 @@ TEST(PortableProfile, ReadCases)
 {
     TempFolder folder;
     PortableProfile api;
-    RunIniReadCases(api, ProfileFlavour::Portable, folder);
+    RunIniReadCases(api, folder);
 }
 
 TEST(PortableProfile, WriteCases)
 {
     TempFolder folder;
     PortableProfile api;
-    RunIniWriteCases(api, ProfileFlavour::Portable, folder);
+    RunIniWriteCases(api, folder);
 }
 
 // A write changes only what it must: comments, blank lines, unknown
