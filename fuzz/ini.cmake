@@ -1,0 +1,4 @@
+# The INI reader and writer on arbitrary bytes. The INI text code is compiled
+# into the target itself so that the fuzzer sees its branches.
+keelmate_add_fuzzer(fuzz_ini
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ini_reader.cpp ${PROJECT_SOURCE_DIR}/settings/IniText.cpp)
