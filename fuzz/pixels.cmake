@@ -19,4 +19,5 @@ keelmate_add_fuzzer(fuzz_pixels
     ${pixels_fuzz_root}/textrecog/GlyphMatch.cpp
     ${pixels_fuzz_root}/textrecog/GlyphDump.cpp
     ${pixels_fuzz_root}/textrecog/RunList.cpp
-    ${pixels_fuzz_root}/textrecog/TextRecog.cpp)
+    ${pixels_fuzz_root}/textrecog/TextRecog.cpp
+  LIBS keelmate_platform)

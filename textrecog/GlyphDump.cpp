@@ -3,6 +3,7 @@
 // templates can be written from them. No reading of the program turns it on.
 #include "textrecog/TextRecog.h"
 
+#include "platform/Platform.h"
 #include "screen/ColourSearch.h"
 #include "screen/ImageChecksum.h"
 #include "screen/SaveImageFile.h"
@@ -15,10 +16,20 @@
 
 namespace {
 
-std::string& Folder()
+// Set by SetDumpFolder; empty means the default beside the executable.
+std::string& ChosenFolder()
 {
-    static std::string folder = "glyphdump";
+    static std::string folder;
     return folder;
+}
+
+std::string Folder()
+{
+    if (!ChosenFolder().empty())
+        return ChosenFolder();
+    std::string program = CurrentPlatform().ModuleFileName();
+    size_t slash = program.find_last_of("/\\");
+    return (slash == std::string::npos ? std::string() : program.substr(0, slash + 1)) + "glyphdump";
 }
 
 // Appends one line to the trace file; the first line of a run starts it afresh.
@@ -36,7 +47,7 @@ void Trace(const std::string& line)
 
 } // namespace
 
-void TextRecog::SetDumpFolder(const std::string& folder) { Folder() = folder; }
+void TextRecog::SetDumpFolder(const std::string& folder) { ChosenFolder() = folder; }
 
 std::string TextRecog::DumpFolder() { return Folder(); }
 
@@ -52,10 +63,11 @@ void TextRecog::DumpGlyph(const CxImage& glyph, uint32_t textColour, uint32_t ba
     if (!ImageChecksum(picture, sum) || !seen.insert(sum).second)
         return;
 
+    const std::string folder = Folder();
     std::error_code ignored;
-    std::filesystem::create_directories(Folder(), ignored);
+    std::filesystem::create_directories(folder, ignored);
     ++fileNumber;
-    std::string file = Folder() + "/glyph" + std::to_string(fileNumber) + ".bmp";
+    std::string file = folder + "/glyph" + std::to_string(fileNumber) + ".bmp";
     SaveImageFile(picture, file.c_str());
 
     char checksum[16];

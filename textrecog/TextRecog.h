@@ -42,7 +42,8 @@ public:
     // leading '-' negates. 32-bit arithmetic that wraps; no digit gives 0.
     static int32_t ParseNumber(const std::string& text);
 
-    // Where DumpGlyph writes; the application puts it beside the executable.
+    // Where DumpGlyph writes: by default the folder "glyphdump" beside the
+    // executable; an empty name goes back to that default.
     static void SetDumpFolder(const std::string& folder);
     static std::string DumpFolder();
 

@@ -1,5 +1,6 @@
 #include "textrecog/TextRecog.h"
 
+#include "platform/SimDesktop.h"
 #include "textrecog/GlyphMatch.h"
 #include "textrecog/tests/GlyphPainter.h"
 
@@ -243,7 +244,6 @@ protected:
     void SetUp() override
     {
         TextRecogTest::SetUp();
-        m_previous = TextRecog::DumpFolder();
         m_folder = (std::filesystem::path(::testing::TempDir()) / "glyph_dump_test").string();
         std::filesystem::remove_all(m_folder);
         TextRecog::SetDumpFolder(m_folder);
@@ -251,9 +251,9 @@ protected:
     void TearDown() override
     {
         std::filesystem::remove_all(m_folder);
-        TextRecog::SetDumpFolder(m_previous);
+        TextRecog::SetDumpFolder(""); // back to the default
     }
-    std::string m_previous, m_folder;
+    std::string m_folder;
 };
 
 TEST_F(GlyphDumpTest, UnrecognisedGlyphsAreSavedOnceEachWithATraceLine)
@@ -285,6 +285,20 @@ TEST_F(GlyphDumpTest, UnrecognisedGlyphsAreSavedOnceEachWithATraceLine)
         runs += row;
     EXPECT_NE(text.find(runs + "-1"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+TEST(GlyphDumpFolder, DefaultsToAFolderBesideTheExecutable)
+{
+    SimDesktop desktop;
+    ScopedPlatform platform(desktop);
+    TextRecog::SetDumpFolder("");
+    desktop.SetModuleFileName("C:\\Games\\Keelmate\\Keelmate.exe");
+    EXPECT_EQ(TextRecog::DumpFolder(), "C:\\Games\\Keelmate\\glyphdump");
+    desktop.SetModuleFileName("/opt/keelmate/keelmate");
+    EXPECT_EQ(TextRecog::DumpFolder(), "/opt/keelmate/glyphdump");
+    TextRecog::SetDumpFolder("elsewhere");
+    EXPECT_EQ(TextRecog::DumpFolder(), "elsewhere");
+    TextRecog::SetDumpFolder("");
 }
 
 } // namespace
