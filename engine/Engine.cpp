@@ -92,6 +92,7 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
     if (!(Shown(engineState, kTurnLeft) && Shown(engineState, kTurnRight))) {
         return {};
     }
+    bool started = false;
     if (!searching.load(std::memory_order_acquire) && changed) {
         // The search reads up to the last weapon position: refuse a short
         // string here, on the caller's thread, rather than on the search's.
@@ -101,13 +102,17 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
         ClearShot();
         abortSearch.store(false);
         searching.store(true, std::memory_order_release);
+        started = true;
         try {
             std::thread(SearchThread, this).detach();
         } catch (...) {
             searching.store(false, std::memory_order_release);
         }
     }
-    if (shot.load(std::memory_order_acquire).IsCell()) {
+    // The call that starts a search never fires, even when the new search is
+    // quick enough to have published its shot already: the fire code comes
+    // from a later call that sees nothing changed.
+    if (!started && shot.load(std::memory_order_acquire).IsCell()) {
         return {kFireAction};
     }
     return {};
@@ -123,6 +128,7 @@ ShotPoint Engine::FindShot()
 
 ShotPoint Engine::Search(const Board& board, SearchReport* report)
 {
+    Shown(engineState, kLastWeapon); // refuses a string without every position read below
     std::vector<int> afloat;
     for (const FleetShip& ship : kFleet) {
         if (Shown(engineState, ship.statePosition)) {

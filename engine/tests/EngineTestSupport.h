@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/EngineClock.h"
+#include "engine/ShotPoint.h"
+
+// A board drawn as ten rows of ten characters:
+//   '.' untouched   'o' miss   'X' open hit   'S' sunk (hit and sunk)   'm' marked
+// Cell (row, column) has its centre at (100 + 20 * column, 200 + 20 * row).
+Board BoardFromPicture(const std::vector<std::string>& rows);
+
+// The index of the cell whose centre is `point`, or -1.
+int CellAt(const Board& board, ShotPoint point);
+
+// A 33-position screen state with 'X' at the given positions.
+std::string StateWith(std::initializer_list<int> positions);
+
+// Screen state of the player's turn with the given ships afloat (state
+// positions 13..18) and any further positions shown.
+std::string TurnState(std::initializer_list<int> afloat, std::initializer_list<int> more = {});
+
+// A clock driven by the test: a fixed seed for every search, and a tick count
+// that starts just below the 32-bit wrap and advances by `msPerReading` on
+// every reading (0: time stands still, so only an abort can end a search
+// that cannot finish its layouts).
+class FakeClock {
+public:
+    explicit FakeClock(uint32_t seed, uint32_t msPerReading = 0);
+
+    EngineClock Clock() const;
+    uint32_t StartTick() const { return kStartTick; }
+    uint32_t Now() const { return m_shared->now.load(); }
+    int SeedReadings() const { return m_shared->seedReadings.load(); }
+
+private:
+    static constexpr uint32_t kStartTick = 0xFFFFFC00u;
+
+    struct Shared {
+        std::atomic<uint32_t> now{kStartTick};
+        std::atomic<int> seedReadings{0};
+        uint32_t seed = 0;
+        uint32_t step = 0;
+    };
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The search written the plain way, cell by cell on copies of the board, with
+// the same bounds on hopeless layouts as the engine and no time budget. The
+// engine's answers must match it draw for draw.
+ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed);
