@@ -23,13 +23,14 @@ WindowRect Intersect(const WindowRect& a, const WindowRect& b)
 
 bool IsEmpty(const WindowRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// Writes one pixel of picture line y (from the top) of a 24-bit image.
-inline void PutPixel(CxImage& image, int32_t x, int32_t yFromTop, uint32_t colour)
+// Sets count 24-bit pixels from p on to one colour.
+void FillSpan(uint8_t* p, int32_t count, uint32_t colour)
 {
-    uint8_t* p = image.RowBits(uint32_t(image.Height() - 1 - yFromTop)) + 3 * x;
-    p[0] = BlueOf(colour);
-    p[1] = GreenOf(colour);
-    p[2] = RedOf(colour);
+    for (int32_t i = 0; i < count; ++i, p += 3) {
+        p[0] = BlueOf(colour);
+        p[1] = GreenOf(colour);
+        p[2] = RedOf(colour);
+    }
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b)
@@ -488,30 +489,30 @@ void SimDesktop::DrawWindow(WindowHandle window, const WindowRect& clip, const W
     WindowRect target = Intersect(shown, area);
     const CxImage& pic = w.picture;
     const bool picture24 = pic.IsValid() && pic.BitsPerPixel() == 24;
+    // Columns [target.left, pictureEnd) show the picture, the rest the fill colour.
+    const int32_t pictureEnd =
+        pic.IsValid() ? std::clamp(w.rect.left + pic.Width(), target.left, target.right) : target.left;
     for (int32_t y = target.top; y < target.bottom; ++y) {
-        int32_t py = y - w.rect.top;
-        uint8_t* row = out.RowBits(uint32_t(out.Height() - 1 - (y - area.top)));
-        for (int32_t x = target.left; x < target.right; ++x) {
-            int32_t px = x - w.rect.left;
-            uint8_t* p = row + 3 * (x - area.left);
-            if (pic.IsValid() && px < pic.Width() && py < pic.Height()) {
-                if (picture24) {
-                    const uint8_t* s = pic.RowBits(uint32_t(pic.Height() - 1 - py)) + 3 * px;
-                    p[0] = s[0];
-                    p[1] = s[1];
-                    p[2] = s[2];
-                } else {
-                    RgbQuad q = pic.PixelAt(px, pic.Height() - 1 - py);
-                    p[0] = q.blue;
-                    p[1] = q.green;
-                    p[2] = q.red;
-                }
+        const int32_t py = y - w.rect.top;
+        uint8_t* row = out.RowBits(uint32_t(out.Height() - 1 - (y - area.top))) + 3 * (target.left - area.left);
+        int32_t x = target.left;
+        if (pic.IsValid() && py < pic.Height() && pictureEnd > target.left) {
+            const int32_t px = target.left - w.rect.left;
+            const int32_t count = pictureEnd - target.left;
+            if (picture24) {
+                std::memcpy(row, pic.RowBits(uint32_t(pic.Height() - 1 - py)) + 3 * px, size_t(3 * count));
             } else {
-                p[0] = BlueOf(w.fillColour);
-                p[1] = GreenOf(w.fillColour);
-                p[2] = RedOf(w.fillColour);
+                for (int32_t i = 0; i < count; ++i) {
+                    RgbQuad q = pic.PixelAt(px + i, pic.Height() - 1 - py);
+                    row[3 * i] = q.blue;
+                    row[3 * i + 1] = q.green;
+                    row[3 * i + 2] = q.red;
+                }
             }
+            row += 3 * count;
+            x = pictureEnd;
         }
+        FillSpan(row, target.right - x, w.fillColour);
     }
     // Children paint over their parent, back to front, clipped to it.
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
@@ -535,8 +536,8 @@ bool SimDesktop::GrabScreen(const WindowRect& area, CxImage& out)
     for (const WindowRect& monitor : m_monitors) {
         WindowRect part = Intersect(monitor, area);
         for (int32_t y = part.top; y < part.bottom; ++y)
-            for (int32_t x = part.left; x < part.right; ++x)
-                PutPixel(out, x - area.left, y - area.top, m_desktopColour);
+            FillSpan(out.RowBits(uint32_t(area.bottom - 1 - y)) + 3 * (part.left - area.left), part.Width(),
+                     m_desktopColour);
     }
     for (auto it = m_topLevel.rbegin(); it != m_topLevel.rend(); ++it) {
         for (const WindowRect& monitor : m_monitors)

@@ -1,6 +1,8 @@
 #pragma once
 // Access to the settings file "Quillfen.ini" beside the executable. A CConfig
-// is made for one load or save and dropped after it; it keeps no file open.
+// is made for one load or save and dropped after it; it keeps no file open
+// (the first read takes the file's text, which serves the reads after it
+// until the next write).
 
 #include <cstdint>
 #include <string>
@@ -25,9 +27,13 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    const std::string& Text() const;
+
     // Full path of the settings file. Kept whole, however long: a path cut at
     // 260 characters would name another file.
     std::string m_path;
+    mutable std::string m_text;
+    mutable bool m_textRead = false;
 };
 
 // The settings file's full path: the executable's path with everything after

@@ -141,6 +141,20 @@ TEST(SimDesktop, FaultsAndClock)
     EXPECT_EQ(desktop.TickCount(), 0x10u);
 }
 
+TEST(SimDesktop, DesktopWindowIsNoneOfTheWindows)
+{
+    SimDesktop desktop(800, 600);
+    WindowHandle first = desktop.AddWindow("First", "First", WindowRect{0, 0, 10, 10});
+    WindowHandle desktopWindow = desktop.DesktopWindow();
+    EXPECT_NE(desktopWindow, first);
+    EXPECT_NE(desktopWindow, WindowHandle(0));
+    EXPECT_TRUE(desktop.IsWindow(desktopWindow));
+    EXPECT_EQ(desktop.WindowFromPoint(ScreenPoint{400, 300}), desktopWindow);
+    WindowRect r;
+    ASSERT_TRUE(desktop.WindowRectOf(desktopWindow, r));
+    EXPECT_EQ(r, (WindowRect{0, 0, 800, 600}));
+}
+
 TEST(SimDesktop, TextsAreCutToTheBuffer)
 {
     SimDesktop desktop;
