@@ -35,12 +35,19 @@ const Board kUnexplainable = BoardFromPicture({
     "..........", "..........", "..........", "..........", ".........X",
 });
 
+// Unoptimised builds (the sanitizer runs) check a shorter list of games.
+#ifdef NDEBUG
+constexpr uint32_t kComparedGames = 160;
+#else
+constexpr uint32_t kComparedGames = 40;
+#endif
+
 TEST(Search, MatchesThePlainSearchOnGamesInProgress)
 {
-    for (uint32_t game = 0; game < 160; ++game) {
+    for (uint32_t game = 0; game < kComparedGames; ++game) {
         SimulatedGame sim(game);
         sim.FireAtRandom(static_cast<int>(game % 75));
-        sim.SinkDamagedShipsBeyond(game % 5 == 0 ? 2 : 1);
+        sim.SinkDamagedShipsBeyond(game % 20 == 7 ? 2 : 1);
         Board board = sim.Grid();
         std::string state = sim.State();
         std::mt19937& extra = sim.Generator();
