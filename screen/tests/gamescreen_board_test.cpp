@@ -89,7 +89,7 @@ TEST_F(BoardTest, EveryCellStateAtEveryCellPosition)
         sim::GameSituation s = sim::DefaultSituation(4);
         for (int i = 0; i < 100; ++i)
             s.cells[size_t(i)] = states[(i + shift) % 5];
-        ReadBoardOf(s);
+        ASSERT_NO_FATAL_FAILURE(ReadBoardOf(s));
         ExpectBoard(s);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(BoardTest, ARandomBoardReadsBackCellForCell)
     sim::GameSituation s = sim::DefaultSituation(4);
     for (auto& cell : s.cells)
         cell = CellState(random() % 5);
-    ReadBoardOf(s);
+    ASSERT_NO_FATAL_FAILURE(ReadBoardOf(s));
     ExpectBoard(s);
 }
 
@@ -115,7 +115,7 @@ protected:
         s.originX = 100 - boardLayout.pageLeft;
         s.originY = 200 - boardLayout.pageTop;
         ASSERT_TRUE(sim::OriginFitsPage(4, s.originX, s.originY));
-        ReadBoardOf(s);
+        ASSERT_NO_FATAL_FAILURE(ReadBoardOf(s));
         ASSERT_EQ(screen->Origin(), (Point{100, 200}));
     }
 };

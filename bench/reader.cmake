@@ -1,0 +1,4 @@
+# The game screen reader: a cold locate pass and a confirming pass with a full
+# board-screen reading, on a rendered page in memory (the grab left out).
+add_executable(reader_bench ${CMAKE_CURRENT_LIST_DIR}/reader_bench.cpp)
+target_link_libraries(reader_bench PRIVATE keelmate_gamescreen keelmate_sim)

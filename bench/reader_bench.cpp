@@ -1,0 +1,161 @@
+// The game screen reader on a board-screen page in a browser window picture,
+// all in memory. The screen grab itself is left out: the desktop hands over a
+// prepared copy of the window's pixels, made before the clock starts. The
+// templates come from memory, as the program's bitmap resources do.
+//
+// cold locate: the first pass of a new reader, over the top-left quarter of
+//              the window, once finding the board there and once (the
+//              costlier case) searching a quarter without any anchor;
+// confirm+read: ReadGameState once the game is known: the confirming pass in
+//              the box around the anchor, the 23 element checks of the board
+//              screen, the 100 cells and the board picture.
+
+#include "app/LoopState.h"
+#include "engine/Engine.h"
+#include "platform/SimDesktop.h"
+#include "screen/GameScreen.h"
+#include "screen/TemplateStore.h"
+#include "sim/ScenePainter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// A desktop whose next grab is a picture prepared beforehand.
+class PreparedDesktop : public SimDesktop {
+public:
+    PreparedDesktop() : SimDesktop(1920, 1080) {}
+
+    bool GrabScreen(const WindowRect& area, CxImage& out) override
+    {
+        if (!m_next.IsValid())
+            return SimDesktop::GrabScreen(area, out);
+        out = std::move(m_next);
+        m_next.Free();
+        return true;
+    }
+    void PrepareNextGrab(const CxImage& picture) { m_next = picture; }
+
+private:
+    CxImage m_next;
+};
+
+double Microseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+struct Figures {
+    double median = 0, p90 = 0, best = 0;
+};
+
+// Runs `prepare` untimed and `work` timed, `runs` times.
+Figures Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(Microseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    return Figures{times[times.size() / 2], times[times.size() * 9 / 10], times.front()};
+}
+
+void Print(const char* what, const Figures& f)
+{
+    std::printf("%-44s median %8.1f us   p90 %8.1f us   best %8.1f us\n", what, f.median, f.p90, f.best);
+}
+
+} // namespace
+
+int main()
+{
+    // Templates from memory, loaded once.
+    std::map<int, CxImage> templates;
+    SetTemplateSource([&templates](int id, CxImage& out) {
+        auto it = templates.find(id);
+        if (it == templates.end()) {
+            CxImage loaded;
+            if (!LoadTemplateFile(id, loaded))
+                return false;
+            it = templates.emplace(id, std::move(loaded)).first;
+        }
+        out = it->second;
+        return true;
+    });
+
+    PreparedDesktop desktop;
+    ScopedPlatform installed(desktop);
+    FillBlankScreenState();
+
+    // The board screen with a game under way, in a browser window.
+    sim::GameSituation board = sim::DefaultSituation(4);
+    std::mt19937 random(11);
+    for (auto& cell : board.cells)
+        cell = random() % 3 == 0 ? sim::CellState(1 + random() % 4) : sim::CellState::Water;
+    board.elements[21] = board.elements[22] = true;
+    const int32_t width = 864, height = 688, pageLeft = 8, pageTop = 80;
+    const WindowRect rect{300, 200, 300 + width, 200 + height};
+
+    CxImage page, framed;
+    sim::PaintGamePage(board, page);
+    sim::PaintBrowserWindow(page, width, height, pageLeft, pageTop, framed);
+    WindowHandle window = desktop.AddWindow("Chrome_WidgetWin_1", "Naval Battle - Browser", rect);
+    desktop.Paint(window, framed);
+    desktop.SetForeground(window);
+
+    CxImage capture;
+    desktop.GrabScreen(WindowRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1}, capture);
+
+    // The same window with the page scrolled away: no anchor anywhere.
+    CxImage emptyCapture = capture;
+    for (int32_t line = pageTop; line < emptyCapture.Height(); ++line)
+        for (int32_t x = 0; x < emptyCapture.Width(); ++x)
+            emptyCapture.SetPixelAt(x, emptyCapture.Height() - 1 - line,
+                                    RgbColour(uint8_t(20 + x % 7), uint8_t(60 + line % 5), 110));
+
+    Engine engine;
+    std::unique_ptr<GameScreen> screen;
+    const int runs = 300;
+
+    auto coldStart = [&](const CxImage& picture) {
+        screen.reset();
+        ResetReaderState();
+        screen = std::make_unique<GameScreen>(engine);
+        desktop.PrepareNextGrab(picture);
+    };
+    bool allFound = true;
+    const Figures coldFound = Measure(runs, [&] { coldStart(capture); }, [&] { allFound &= screen->LocateGameArea(); });
+    bool noneFound = true;
+    const Figures coldEmpty =
+        Measure(runs, [&] { coldStart(emptyCapture); }, [&] { noneFound &= !screen->LocateGameArea(); });
+
+    coldStart(capture);
+    screen->LocateGameArea();
+    std::string state;
+    const Figures confirmRead =
+        Measure(runs, [&] { desktop.PrepareNextGrab(capture); }, [&] { state = screen->ReadGameState(); });
+
+    if (!allFound || !noneFound || state[11] != 'X' || regionTurn != 7 || engine.screenBoard.size() != 100) {
+        std::printf("reader: the benchmark scene did not read as expected\n");
+        return 1;
+    }
+
+    std::printf("Game screen reader, %d runs each, window %d x %d, screen grab excluded\n", runs, width, height);
+    Print("cold locate, quarter holding the board", coldFound);
+    Print("cold locate, quarter without an anchor", coldEmpty);
+    Print("confirming pass + board-screen ReadGameState", confirmRead);
+    std::printf("state read: %s\n", state.c_str());
+    std::printf("reader: cold_locate_us=%.0f confirm_read_us=%.0f\n", std::max(coldFound.median, coldEmpty.median),
+                confirmRead.median);
+    return 0;
+}
