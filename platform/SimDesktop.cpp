@@ -279,18 +279,6 @@ void SimDesktop::CollectDescendants(WindowHandle parent, std::vector<WindowHandl
     }
 }
 
-// Visible on screen: it and all its ancestors are visible and not minimised.
-bool SimDesktop::IsShown(WindowHandle window)
-{
-    for (Window* w = Find(window); w; w = Find(w->parent)) {
-        if (!w->visible || w->minimised)
-            return false;
-        if (!w->parent)
-            return true;
-    }
-    return false;
-}
-
 WindowHandle SimDesktop::TopLevelOf(WindowHandle window)
 {
     Window* w = Find(window);
@@ -421,15 +409,21 @@ WindowHandle SimDesktop::DeepestChildAt(WindowHandle window, ScreenPoint point)
     return window;
 }
 
-WindowHandle SimDesktop::WindowFromPoint(ScreenPoint point)
+WindowHandle SimDesktop::WindowAt(ScreenPoint point)
 {
-    BeforeCall();
     for (WindowHandle top : m_topLevel) {
         const Window& w = m_windows[top];
         if (w.visible && !w.minimised && w.rect.Contains(point.x, point.y))
             return DeepestChildAt(top, point);
     }
-    return kDesktopHandle;
+    return 0;
+}
+
+WindowHandle SimDesktop::WindowFromPoint(ScreenPoint point)
+{
+    BeforeCall();
+    WindowHandle window = WindowAt(point);
+    return window ? window : kDesktopHandle;
 }
 
 WindowHandle SimDesktop::ForegroundWindow()
@@ -593,13 +587,7 @@ void SimDesktop::MouseButtonEvent(int physicalButton, bool down)
     // window (the window holds the mouse while a button is down).
     WindowHandle target = 0;
     if (down) {
-        for (WindowHandle top : m_topLevel) {
-            const Window& w = m_windows[top];
-            if (w.visible && !w.minimised && w.rect.Contains(m_cursor.x, m_cursor.y)) {
-                target = DeepestChildAt(top, m_cursor);
-                break;
-            }
-        }
+        target = WindowAt(m_cursor);
         m_pressTarget[physicalButton] = target;
         if (target && logical == MouseButton::Primary) {
             WindowHandle top = TopLevelOf(target);

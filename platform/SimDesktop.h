@@ -13,7 +13,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 
 // Logical mouse buttons as the window sees them (after the swap setting).
 enum class MouseButton { Primary, Secondary, Middle };
@@ -181,9 +180,10 @@ private:
     std::vector<WindowHandle>& SiblingsOf(WindowHandle window);
     void MoveBy(WindowHandle window, int32_t dx, int32_t dy);
     void CollectDescendants(WindowHandle parent, std::vector<WindowHandle>& out) const;
-    bool IsShown(WindowHandle window);
     void DrawWindow(WindowHandle window, const WindowRect& clip, const WindowRect& area, CxImage& out);
     WindowHandle DeepestChildAt(WindowHandle window, ScreenPoint point);
+    // The deepest shown window under a point; 0 over the bare desktop.
+    WindowHandle WindowAt(ScreenPoint point);
     WindowHandle TopLevelOf(WindowHandle window);
     void MoveCursor(ScreenPoint point);
     void MouseButtonEvent(int physicalButton, bool down);
