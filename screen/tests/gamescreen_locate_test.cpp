@@ -4,6 +4,7 @@
 
 #include "screen/tests/gamescreen_fixture.h"
 
+#include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
 namespace {
@@ -525,4 +526,25 @@ TEST_F(GameTest, ACaptureCoversTheWindowWithBothCornersIncluded)
     EXPECT_FALSE(CaptureWindow(game));
     EXPECT_FALSE(windowCapture.IsValid());
     EXPECT_FALSE(screen->LocateGameArea());
+}
+
+TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
+{
+    OpenGame(sim::DefaultSituation(4));
+    // The board's first anchor picture replaced by one that appears nowhere.
+    CxImage nowhere;
+    nowhere.Create(11, 11, 24);
+    for (int32_t y = 0; y < 11; ++y)
+        for (int32_t x = 0; x < 11; ++x)
+            nowhere.SetPixelAt(x, y, RgbColour(uint8_t(x * 20), 255, uint8_t(y * 20)));
+    desktop.AddBitmap(157, nowhere);
+
+    UsePlatformTemplates();
+    const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
+    SetTemplateSource(TemplateSource());
+    EXPECT_FALSE(foundWithPlatformBitmaps);
+
+    StartOver();
+    OpenGame(sim::DefaultSituation(4));
+    EXPECT_NE(PassesToFind(6), 0);
 }
