@@ -181,9 +181,11 @@ bool GameScreen::LocateGameArea()
 
     CaptureWindow(m_window);
 
+    // The page's home button sits at the window's right edge when the page
+    // fills the browser; the next pass's page-size correction relies on it.
     searchTolerance = kHomeButtonTolerance;
-    homeButtonSeen =
-        FindTemplateLoose(kHomeButtonTemplate, Rect{w - 55, 70, w, 375}, homeButtonPoint, kHomeButtonLoosePercent);
+    const Rect homeStrip{w - 55, 70, w, 375};
+    homeButtonSeen = FindTemplateLoose(kHomeButtonTemplate, homeStrip, homeButtonPoint, kHomeButtonLoosePercent);
 
     int kind = FindGameOverAnchor(region, w) ? int(kGameOverScreen) : FindOtherAnchor(region);
     if (kind == kNoScreen) {

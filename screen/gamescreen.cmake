@@ -11,7 +11,13 @@ add_library(keelmate_gamescreen
 target_link_libraries(keelmate_gamescreen PUBLIC
   keelmate_pixels keelmate_textrecog keelmate_platform keelmate_app_state keelmate_engine keelmate_settings)
 
-file(GLOB gamescreen_test_sources ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_*.cpp)
 keelmate_add_test(gamescreen_tests
-  SOURCES ${gamescreen_test_sources}
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_discovery_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_mouse_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_locate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_state_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_board_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/gamescreen_endtoend_test.cpp
   LIBS keelmate_gamescreen keelmate_sim)
