@@ -1,5 +1,40 @@
 #include "engine/LayoutSampler.h"
 
+namespace {
+
+// The generator k steps ahead of a state s is at multiplier[k] * s + increment[k],
+// so several draws can be computed side by side instead of one after another.
+struct GeneratorJumps {
+    uint32_t multiplier[LayoutSampler::kDrawsPerBatch * 3 + 1];
+    uint32_t increment[LayoutSampler::kDrawsPerBatch * 3 + 1];
+};
+
+constexpr GeneratorJumps MakeJumps()
+{
+    GeneratorJumps jumps{};
+    jumps.multiplier[0] = 1;
+    jumps.increment[0] = 0;
+    for (int k = 1; k <= LayoutSampler::kDrawsPerBatch * 3; ++k) {
+        jumps.multiplier[k] = jumps.multiplier[k - 1] * RandomSequence::kMultiplier;
+        jumps.increment[k] = jumps.increment[k - 1] * RandomSequence::kMultiplier + RandomSequence::kIncrement;
+    }
+    return jumps;
+}
+
+constexpr GeneratorJumps kJumps = MakeJumps();
+
+inline uint32_t StateAfter(uint32_t state, int steps)
+{
+    return kJumps.multiplier[steps] * state + kJumps.increment[steps];
+}
+
+inline uint32_t ValueAfter(uint32_t state, int steps)
+{
+    return static_cast<uint32_t>(RandomSequence::ValueOf(StateAfter(state, steps)));
+}
+
+} // namespace
+
 LayoutRules LayoutRules::FromBoard(const Board& board, std::vector<int> shipLengths)
 {
     LayoutRules rules;
@@ -37,33 +72,39 @@ LayoutSampler::LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& 
 SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
 {
     SampleTally tally;
+    // The generator's state lives in a local for the whole run, not in memory.
+    uint32_t state = random.State();
     const bool mustCoverHits = m_openHits.Any();
-    for (int sample = 0; sample < maxSamples; ++sample) {
+    for (int sample = 0; sample < maxSamples && !tally.aborted; ++sample) {
         if (Aborted()) {
             tally.aborted = true;
-            return tally;
+            break;
         }
         CellMask occupied;
-        for (;;) {
-            occupied = CellMask{};
-            Placing placing = PlaceFleet(random, occupied);
+        for (int redrawn = 1;; ++redrawn) {
+            Placing placing = PlaceFleet(state, occupied);
             if (placing == Placing::Aborted) {
                 tally.aborted = true;
-                return tally;
-            }
-            if (placing == Placing::Placed && !mustCoverHits) {
                 break;
             }
-            if (m_ships.empty() || m_timer.Spent()) {
+            if (placing == Placing::Placed && !(mustCoverHits && Without(m_openHits, occupied).Any())) {
                 break;
             }
-            if (placing == Placing::Placed && !Without(m_openHits, occupied).Any()) {
+            if (m_ships.empty() || placing == Placing::OutOfTime) {
+                break;
+            }
+            // Reading the clock costs about as much as drawing a layout, so
+            // it is read once every few layouts.
+            if (redrawn % kLayoutsPerClockReading == 0 && m_timer.Spent()) {
                 break;
             }
             if (Aborted()) {
                 tally.aborted = true;
-                return tally;
+                break;
             }
+        }
+        if (tally.aborted) {
+            break;
         }
         ForEachCell(Without(occupied, m_notCounted), [&](int cell) { ++tally.counts[cell]; });
         ++tally.samples;
@@ -72,37 +113,53 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
             break;
         }
     }
+    random = RandomSequence(state);
     return tally;
 }
 
-LayoutSampler::Placing LayoutSampler::PlaceFleet(RandomSequence& random, CellMask& occupied) const
+LayoutSampler::Placing LayoutSampler::PlaceFleet(uint32_t& stateInOut, CellMask& occupiedOut) const
 {
+    // Locals, so that the generator and the mask stay in registers.
+    uint32_t state = stateInOut;
+    CellMask occupied;
+    Placing placing = Placing::Placed;
     for (const ShipPlacements* ship : m_ships) {
-        Placing placing = PlaceShip(random, *ship, occupied);
+        placing = PlaceShip(state, *ship, occupied);
         if (placing != Placing::Placed) {
-            return placing;
+            break;
         }
     }
-    return Placing::Placed;
+    stateInOut = state;
+    occupiedOut = occupied;
+    return placing;
 }
 
-LayoutSampler::Placing LayoutSampler::PlaceShip(RandomSequence& random, const ShipPlacements& ship,
-                                                CellMask& occupied) const
+inline LayoutSampler::Placing LayoutSampler::PlaceShip(uint32_t& state, const ShipPlacements& ship,
+                                                       CellMask& occupied) const
 {
     const CellMask* byDraw = ship.ByDraw();
     const CellMask taken = m_blocked | occupied;
-    for (int failed = 1;; ++failed) {
+    for (int failed = 0;;) {
         if (Aborted()) {
             return Placing::Aborted;
         }
-        int r = random.Next() % 10;
-        int c = random.Next() % 10;
-        int o = random.Next() % 2;
-        const CellMask& placement = byDraw[(r * 10 + c) * 2 + o];
-        if (!placement.Intersects(taken)) {
-            occupied |= placement;
-            return Placing::Placed;
+        // A few draws of (r, c, o), each computed straight from the state at
+        // the start of the batch rather than from the draw before it, so the
+        // processor can work on the next one while the last is tested. The
+        // generator moves on by exactly the values used.
+        for (int k = 0; k < kDrawsPerBatch; ++k) {
+            uint32_t r = ValueAfter(state, 3 * k + 1) % 10;
+            uint32_t c = ValueAfter(state, 3 * k + 2) % 10;
+            uint32_t o = ValueAfter(state, 3 * k + 3) % 2;
+            const CellMask& placement = byDraw[(r * 10 + c) * 2 + o];
+            if (!placement.Intersects(taken)) {
+                occupied |= placement;
+                state = StateAfter(state, 3 * (k + 1));
+                return Placing::Placed;
+            }
         }
+        state = StateAfter(state, 3 * kDrawsPerBatch);
+        failed += kDrawsPerBatch;
         if (failed % kDrawsBeforeRoomCheck == 0) {
             if (failed == kDrawsBeforeRoomCheck && !ship.FitsBeside(taken)) {
                 return Placing::NoRoom;

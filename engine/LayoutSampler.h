@@ -61,13 +61,18 @@ struct SampleTally {
 //   layout (the grid as read cannot hold it);
 // - a ship that has failed kDrawsBeforeRoomCheck draws in a row is checked for
 //   room beside the ships already placed; when there is none the layout is
-//   abandoned and drawn again, as no ship could be added to it;
-// - the clock is read after each layout and every kDrawsBeforeRoomCheck
-//   failed draws, and a layout the budget cuts short is counted as it stands.
-// abortSearch is polled before every sample, layout and draw.
+//   abandoned and drawn again;
+// - the clock is read after each sample, every kLayoutsPerClockReading
+//   layouts drawn again and every kDrawsBeforeRoomCheck failed draws; a layout
+//   the budget cuts short is counted as it stands.
+// abortSearch is polled before every sample, every layout and every few draws.
 class LayoutSampler {
 public:
     static constexpr int kDrawsBeforeRoomCheck = 64;
+    static constexpr int kLayoutsPerClockReading = 16;
+    // Draws computed side by side when placing a ship (divides kDrawsBeforeRoomCheck).
+    static constexpr int kDrawsPerBatch = 4;
+    static_assert(kDrawsBeforeRoomCheck % kDrawsPerBatch == 0, "the room check falls between batches");
 
     LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& abortSearch, const SearchTimer& timer);
 
@@ -76,8 +81,8 @@ public:
 private:
     enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
 
-    Placing PlaceFleet(RandomSequence& random, CellMask& occupied) const;
-    Placing PlaceShip(RandomSequence& random, const ShipPlacements& ship, CellMask& occupied) const;
+    Placing PlaceFleet(uint32_t& state, CellMask& occupied) const;
+    Placing PlaceShip(uint32_t& state, const ShipPlacements& ship, CellMask& occupied) const;
     bool Aborted() const { return m_abortSearch.load(std::memory_order_relaxed); }
 
     CellMask m_blocked;

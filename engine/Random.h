@@ -20,13 +20,19 @@ int NextRandom();
 // draw, and store it back so the thread's sequence continues unbroken.
 class RandomSequence {
 public:
-    explicit RandomSequence(uint32_t seed = 1) : m_state(seed) {}
+    static constexpr uint32_t kMultiplier = 214013u;
+    static constexpr uint32_t kIncrement = 2531011u;
+
+    explicit RandomSequence(uint32_t state = 1) : m_state(state) {}
 
     int Next()
     {
-        m_state = m_state * 214013u + 2531011u;
-        return static_cast<int>((m_state >> 16) & 0x7fffu);
+        m_state = m_state * kMultiplier + kIncrement;
+        return ValueOf(m_state);
     }
+
+    // The value drawn when the generator reaches `state`.
+    static int ValueOf(uint32_t state) { return static_cast<int>((state >> 16) & 0x7fffu); }
 
     uint32_t State() const { return m_state; }
 
