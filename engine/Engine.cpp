@@ -12,7 +12,8 @@ static_assert(std::atomic<ShotPoint>::is_always_lock_free, "shot must be publish
 
 namespace {
 
-// Positions of the screen-state string read by Decide and the search.
+// Positions of the screen-state string read by Decide and the search, and
+// the element Decide clicks to pick a special weapon.
 constexpr int kLastEvent = 8;
 constexpr int kSecondControl = 9;
 constexpr int kFirstControl = 10;

@@ -79,10 +79,10 @@ ScoringRules ScoringRules::For(const std::string& state, const Board& board)
     for (int p = 22; p <= 30; ++p) {
         weaponShown = weaponShown || Shown(state, p);
     }
-    // A banner with a marked cell on the grid means the weapon is already
-    // being aimed; cells are then scored one by one.
-    bool aiming = Shown(state, 21) && AnyCell(board, [](const square& cell) { return cell.marked; });
-    if (weaponShown && !aiming) {
+    // With the banner up and a cell already marked, the icons do not switch
+    // area scoring on: cells are scored one by one.
+    bool bannerWithMark = Shown(state, 21) && AnyCell(board, [](const square& cell) { return cell.marked; });
+    if (weaponShown && !bannerWithMark) {
         rules.cross = Shown(state, 29);
         rules.columnOfThree = Shown(state, 27);
         rules.spacedFour = Shown(state, 24);
