@@ -298,9 +298,11 @@ TEST(ScenePainter, EveryElementIsFoundWhenDrawnAndOnlyThen)
             s.elements[size_t(c.position)] = true;
             s.elementVariants[size_t(c.position)] = int(variant);
             Show(s);
-            for (const ElementCheck& other : kChecks)
-                if (other.kind == c.kind)
+            for (const ElementCheck& other : kChecks) {
+                if (other.kind == c.kind) {
                     EXPECT_EQ(CheckFinds(other, s), other.position == c.position) << "check " << other.position;
+                }
+            }
             s.elements[size_t(c.position)] = false;
             Show(s);
             EXPECT_FALSE(CheckFinds(c, s));
