@@ -37,8 +37,13 @@ int CountColour(uint32_t colour, const Rect& region, int tolerance)
     }
     // The rest of the region lies beyond the capture and reads as black.
     static const uint8_t black[3] = {0, 0, 0};
-    if (PixelNear(black, reference.bgr, tolerance))
-        count += region.Width() * region.Height() - inside;
+    if (PixelNear(black, reference.bgr, tolerance)) {
+        // Both sides reach 2^32 for a rectangle over the whole coordinate
+        // range, so the product saturates rather than overflow.
+        const int64_t width = region.Width(), height = region.Height();
+        const int64_t area = width > INT64_MAX / height ? INT64_MAX : width * height;
+        count += area - inside;
+    }
     return int(std::min<int64_t>(count, INT_MAX));
 }
 

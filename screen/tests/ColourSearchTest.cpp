@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace fixtures;
 
 namespace {
@@ -47,6 +49,11 @@ TEST(CountColour, PixelsBeyondTheCaptureCountAsBlack)
     EXPECT_EQ(CountColour(kWhite, Rect{5, 5, 14, 14}, 0), 1);
     EXPECT_EQ(CountColour(0, Rect{-10, -10, -1, -1}, 0), 100);
     EXPECT_EQ(CountColour(kWhite, Rect{-10, -10, -1, -1}, 0), 0);
+
+    // A rectangle over the whole coordinate range holds more pixels than an
+    // int can count: the answer saturates instead of wrapping.
+    EXPECT_EQ(CountColour(0, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0), INT_MAX);
+    EXPECT_EQ(CountColour(kWhite, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0), 1);
 }
 
 TEST(CountColour, NoCaptureCountsNothing)
