@@ -69,7 +69,7 @@ public:
         while (m_pos < m_text.size()) {
             size_t begin = m_pos;
             // A line ends at "\n"; where no "\n" follows any more, at "\r".
-            size_t end = m_text.find('\n', begin);
+            size_t end = NextNewline(begin);
             if (end == std::string_view::npos)
                 end = m_text.find('\r', begin);
             if (end == std::string_view::npos) {
@@ -93,6 +93,18 @@ public:
     }
 
 private:
+    // The first "\n" at or after from. Searched again only once the last one
+    // found is passed, so a long tail of lines cut at "\r" (where no "\n"
+    // follows) is not scanned to its end once for every line.
+    size_t NextNewline(size_t from)
+    {
+        if (!m_newlineSearched || (m_newline != std::string_view::npos && m_newline < from)) {
+            m_newline = m_text.find('\n', from);
+            m_newlineSearched = true;
+        }
+        return m_newline;
+    }
+
     void Classify(std::string_view content, Line& line)
     {
         if (content.front() == '[') {
@@ -118,6 +130,8 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
+    size_t m_newline = std::string_view::npos;
+    bool m_newlineSearched = false;
 };
 
 // Where a key lives, or where it would go.

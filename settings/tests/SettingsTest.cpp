@@ -188,6 +188,11 @@ TEST_F(SettingsTest, BadFilesLoadAndSaveCleanly)
     while (enormous.size() < (24u << 20))
         enormous += "filler line with a key=and a value that nobody reads\r\n";
     enormous += "[SOUND]\r\nSoundFile:=far.wav\r\n";
+    // After the last LF, lines are cut at CR: a long tail of them must be
+    // read in one pass, not searched to its end for an LF once per line.
+    std::string enormousCrTail = "[SPEED]\r\nPlaySpeed:=6\r\n[Noise]\r";
+    while (enormousCrTail.size() < (24u << 20))
+        enormousCrTail += "filler line with a key=and a value that nobody reads\r";
 
     struct Case {
         const char* name;
@@ -197,6 +202,7 @@ TEST_F(SettingsTest, BadFilesLoadAndSaveCleanly)
     const Case cases[] = {
         {"binary", binary, "4 1 0 1 1 6 0 Quillfen.wav"},
         {"enormous", enormous, "6 1 0 1 1 6 0 far.wav"},
+        {"enormous with CR line ends", enormousCrTail, "6 1 0 1 1 6 0 Quillfen.wav"},
         {"line over the value limit",
          "[SOUND]\r\nSoundFile:=" + std::string(100000, 'x') + "\r\n[SPEED]\r\nPlaySpeed:=2\r\n",
          "2 1 0 1 1 6 0 " + std::string(32766, 'x')},
