@@ -334,19 +334,21 @@ TEST_F(GameTest, TheLockIsDroppedWhenTheWindowGoesAway)
 
 TEST_F(GameTest, TheZoomIsResetOnceInFrontAfterThreeSeconds)
 {
-    desktop.SetTickCount(0xFFFFF000u); // the wait survives the counter's wrap
+    // The three seconds run across the wrap of the tick counter.
+    desktop.SetTickCount(0xFFFFFFFFu - 1000);
     OpenGame(sim::DefaultSituation(4));
-    // In front, but too small to be taken for the game.
+    // Too small to be taken for the game, but it can be in front.
     WindowHandle other = AddAppWindow("AppWindowClass", "Other", WindowRect{0, 0, 400, 300});
-    desktop.SetForeground(other);
 
-    screen->LocateGameArea(); // takes up the game window
+    screen->LocateGameArea(); // takes up the game window, which is in front
     ASSERT_EQ(screen->Window(), game);
     EXPECT_TRUE(zoomResetPending);
+    EXPECT_TRUE(KeysSent(desktop).empty());
     desktop.AdvanceClock(2999);
-    screen->LocateGameArea();
+    screen->LocateGameArea(); // in front, one millisecond early
     EXPECT_TRUE(KeysSent(desktop).empty());
 
+    desktop.SetForeground(other);
     desktop.AdvanceClock(1);
     screen->LocateGameArea(); // due, but not in front
     EXPECT_TRUE(KeysSent(desktop).empty());
