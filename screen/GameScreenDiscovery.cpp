@@ -169,8 +169,11 @@ bool GameScreen::ChooseGameWindow()
 
     const bool originKnown = m_origin.x != 0 || m_origin.y != 0;
     // Lock the window only when the game's anchor point is really visible in
-    // it, not covered by another application's window.
-    if (originKnown && lockedWindow == 0) {
+    // it, not covered by another application's window. The origin belongs to
+    // the window of the previous pass: a window that has come to the front
+    // since then has never shown the game and is not locked (the pass below
+    // fails and the search starts again in it).
+    if (originKnown && lockedWindow == 0 && m_window == prevWindow) {
         WindowRect rect;
         platform.WindowRectOf(m_window, rect);
         ScreenPoint anchor{rect.left + m_origin.x, rect.top + m_origin.y};

@@ -301,6 +301,30 @@ TEST_F(GameTest, ACoveredAnchorPreventsTheLock)
     EXPECT_FALSE(screen->IsGameAreaKnown());
 }
 
+// The game was seen in one window; another one comes to the front before the
+// next pass. That window never showed the game and must not be locked, or the
+// reader would keep reading it after the user has gone back to the game.
+TEST_F(GameTest, AWindowThatNeverShowedTheGameIsNotLocked)
+{
+    OpenGame(sim::DefaultSituation(4));
+    ASSERT_NE(PassesToFind(6), 0);
+    ASSERT_EQ(lockedWindow, 0u);
+
+    WindowHandle other = AddAppWindow("AppWindowClass", "Editor", WindowRect{0, 0, 1400, 1000});
+    desktop.SetForeground(other);
+    EXPECT_FALSE(screen->LocateGameArea());
+    EXPECT_EQ(lockedWindow, 0u);
+    EXPECT_FALSE(screen->IsGameAreaKnown());
+
+    // Back to the game: it is found and locked again.
+    desktop.BringToFront(game);
+    desktop.SetForeground(game);
+    ASSERT_NE(PassesToFind(6), 0);
+    EXPECT_EQ(screen->Window(), game);
+    ASSERT_TRUE(screen->LocateGameArea());
+    EXPECT_EQ(lockedWindow, game);
+}
+
 TEST_F(GameTest, TheLockIsDroppedWhenTheWindowGoesAway)
 {
     enum class Gone { Closed, Hidden, Minimised };
