@@ -204,12 +204,15 @@ bool GameScreen::LocateGameArea()
 }
 
 // At most one of the two preparations per pass: the zoom reset when it is
-// due, otherwise the page-size correction.
+// due, otherwise the page-size correction. The correction trusts the home
+// button only when the previous pass saw it in this same window: after the
+// game's window closes or goes to the back, the next browser window taken up
+// is not resized on its account.
 void GameScreen::PrepareWindow(const WindowRect& windowRect)
 {
     if (SendZoomResetIfDue())
         return;
-    if (homeButtonSeen && CurrentPlatform().IsWindow(m_window))
+    if (homeButtonSeen && m_window == prevWindow && CurrentPlatform().IsWindow(m_window))
         CorrectPageSize(windowRect);
 }
 

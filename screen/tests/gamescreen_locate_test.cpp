@@ -513,6 +513,35 @@ TEST_F(GameTest, NoPageSizeCorrectionWithoutTheHomeButtonOrForOtherBrowsers)
     }
 }
 
+// The home button seen in the game's window says nothing about the next
+// window taken up: closing or minimising the game must not resize another
+// browser window of the user's.
+TEST_F(GameTest, TheHomeButtonOfAnotherWindowResizesNothing)
+{
+    for (bool closed : {true, false}) {
+        StartOver();
+        const WindowRect mailRect{50, 50, 1250, 950};
+        WindowHandle mail = desktop.AddWindow("Chrome_WidgetWin_1", "Mail - Browser", mailRect);
+        desktop.AddChild(mail, "Chrome_RenderWidgetHostHWND", "", WindowRect{58, 130, 1242, 942});
+        OpenGame(sim::DefaultSituation(4));
+        ASSERT_NE(PassesToFind(6), 0);
+        ASSERT_TRUE(screen->LocateGameArea());
+        ASSERT_TRUE(homeButtonSeen);
+
+        if (closed)
+            desktop.DestroyWindow(game);
+        else
+            desktop.SetMinimised(game, true);
+        for (int pass = 0; pass < 3; ++pass)
+            screen->LocateGameArea();
+        EXPECT_EQ(screen->Window(), mail) << (closed ? "closed" : "minimised");
+        WindowRect now;
+        desktop.WindowRectOf(mail, now);
+        EXPECT_EQ(now, mailRect) << (closed ? "closed" : "minimised");
+        desktop.DestroyWindow(mail);
+    }
+}
+
 // The app-frame browser has no render widget; its content window must end
 // 520 pixels below the home button.
 TEST_F(GameTest, TheAppFrameBrowserIsSizedFromTheHomeButton)
