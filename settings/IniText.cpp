@@ -68,15 +68,15 @@ public:
     {
         while (m_pos < m_text.size()) {
             size_t begin = m_pos;
-            // A line ends at "\n"; where no "\n" follows any more, at "\r".
-            size_t end = NextNewline(begin);
-            if (end == std::string_view::npos)
-                end = m_text.find('\r', begin);
+            // A line ends at "\n", at "\r" or at the pair "\r\n".
+            size_t end = m_text.find_first_of("\r\n", begin);
             if (end == std::string_view::npos) {
                 end = m_text.size();
                 m_pos = end;
             } else {
                 m_pos = end + 1;
+                if (m_text[end] == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n')
+                    ++m_pos;
             }
             std::string_view raw = m_text.substr(begin, end - begin);
             std::string_view content = Trim(raw);
@@ -93,18 +93,6 @@ public:
     }
 
 private:
-    // The first "\n" at or after from. Searched again only once the last one
-    // found is passed, so a long tail of lines cut at "\r" (where no "\n"
-    // follows) is not scanned to its end once for every line.
-    size_t NextNewline(size_t from)
-    {
-        if (!m_newlineSearched || (m_newline != std::string_view::npos && m_newline < from)) {
-            m_newline = m_text.find('\n', from);
-            m_newlineSearched = true;
-        }
-        return m_newline;
-    }
-
     void Classify(std::string_view content, Line& line)
     {
         if (content.front() == '[') {
@@ -130,8 +118,6 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
-    size_t m_newline = std::string_view::npos;
-    bool m_newlineSearched = false;
 };
 
 // Where a key lives, or where it would go.
@@ -183,9 +169,8 @@ std::string_view PreferredEnding(std::string_view text)
     return text.find('\r') != std::string_view::npos ? "\r" : "\r\n";
 }
 
-// The ending for lines inserted at pos. Lines after the last "\n" are cut at
-// "\r"; a "\n" inserted among them would join them into one, so there the
-// new lines end with "\r" as well.
+// The ending for lines inserted at pos: among the lines after the last "\n",
+// which end with a bare "\r", new lines end the same way.
 std::string_view EndingAt(std::string_view text, size_t pos)
 {
     std::string_view preferred = PreferredEnding(text);

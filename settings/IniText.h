@@ -1,9 +1,9 @@
 #pragma once
 // INI text as the Windows profile functions read and write it, on any
 // platform:
-// - a line is cut at "\n" (or at "\r" once no "\n" follows); blanks at both
-//   ends of a line are ignored, blank lines skipped, a UTF-8 mark at the very
-//   start ignored;
+// - a line ends at "\n", at "\r" or at the pair "\r\n"; blanks at both ends
+//   of a line are ignored, blank lines skipped, a UTF-8 mark at the very start
+//   ignored;
 // - a line starting with "[" and holding a "]" opens a section, named by the
 //   text between the "[" and the last "]", blanks around it dropped;
 // - any other line is a key: its name is the text before the first "=",

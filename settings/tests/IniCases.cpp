@@ -50,6 +50,8 @@ std::vector<ReadCase> ReadCases()
         {"comment lines", "; settings\r\n[S]\r\n;K=1\r\nK=2\r\n", "S", "K", true, "2"},
         {"bare CR line ends", "[S]\rK=5\r", "S", "K", true, "5"},
         {"bare LF line ends", "[S]\nK=5\n", "S", "K", true, "5"},
+        {"a lone CR ends a line among CR LF lines", "[S]\r\nA=1\rK=5\r\n", "S", "K", true, "5"},
+        {"a lone CR ends a section line before a LF", "[S]\rK=5\r\nX=1\r\n", "S", "K", true, "5"},
         {"no line end at the end", "[S]\r\nK=6", "S", "K", true, "6"},
         {"key without =", "[S]\r\nK\r\n", "S", "K", false, "default"},
         {"text after ]", "[S] junk\r\nK=3\r\n", "S", "K", true, "3"},
@@ -89,6 +91,8 @@ std::vector<WriteCase> WriteCases()
         {"writes into a file without a last line end", "[S]\r\nA=1", "S", "K", "2",
          {{"S", "A", "1"}, {"S", "K", "2"}}},
         {"writes an empty value", "[S]\r\nK=1\r\n", "S", "K", "", {{"S", "K", ""}}},
+        {"replaces a key after a lone CR", "[S]\r\nA=1\rK=5\r\n", "S", "K", "7",
+         {{"S", "A", "1"}, {"S", "K", "7"}}},
     };
 }
 

@@ -68,8 +68,7 @@ TEST(IniText, WritingKeepsEverythingElse)
         {"bare CR file stays CR", "[S]\rA=1\r", "T", "B", "2", "[S]\rA=1\r[T]\rB=2\r"},
         {"last line without an end gets one", "[S]\r\nA=1", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
         {"empty text", "", "S", "K", "v", "[S]\r\nK=v\r\n"},
-        // Lines after the last LF are cut at CR; a LF among them would join
-        // them, so the inserted line ends with CR too.
+        // Among lines ended by a bare CR the inserted line ends with CR too.
         {"CR lines after the last LF", "[A]\nx=1\n[S]\ry=2\r[T]\rz=3\r", "S", "K", "5",
          "[A]\nx=1\n[S]\ry=2\rK=5\r[T]\rz=3\r"},
     };

@@ -188,8 +188,8 @@ TEST_F(SettingsTest, BadFilesLoadAndSaveCleanly)
     while (enormous.size() < (24u << 20))
         enormous += "filler line with a key=and a value that nobody reads\r\n";
     enormous += "[SOUND]\r\nSoundFile:=far.wav\r\n";
-    // After the last LF, lines are cut at CR: a long tail of them must be
-    // read in one pass, not searched to its end for an LF once per line.
+    // A long tail of lines ended by a bare CR after the last LF: read in one
+    // pass, never searched to its end once per line.
     std::string enormousCrTail = "[SPEED]\r\nPlaySpeed:=6\r\n[Noise]\r";
     while (enormousCrTail.size() < (24u << 20))
         enormousCrTail += "filler line with a key=and a value that nobody reads\r";
