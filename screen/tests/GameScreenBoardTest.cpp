@@ -1,7 +1,7 @@
 // Reading the opponent's grid: the cell geometry, the marker thresholds, and
 // whole boards drawn by the scene renderer read back cell for cell.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 #include <random>
 

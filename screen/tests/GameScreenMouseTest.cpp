@@ -1,8 +1,8 @@
 // One click: where it lands, which records it sends, and that the pointer
 // goes back. Carrying out action lists is tested with game pages in
-// gamescreen_actions_test.cpp.
+// GameScreenActionsTest.cpp.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Which window the reader takes for the game, before the game area is known.
 // The lock by the anchor point is tested with real game pages in the locate tests.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the button found, the element pictures kept for the display, and the
 // counters of the game-over screen.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 #include "screen/WindowCapture.h"
 

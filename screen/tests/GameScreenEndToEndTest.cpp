@@ -2,7 +2,7 @@
 // simulated desktop: every shot is chosen from the board read off the screen
 // and fired with a click, which the game answers by redrawing its page.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Carrying out the engine's action lists in a game window: what is clicked,
 // the pauses between clicks, and every rule that stops the list.
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 namespace {
 

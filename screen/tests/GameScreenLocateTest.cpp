@@ -2,7 +2,7 @@
 // screen kind, confirming it, reacting to moves and resizes, locking the
 // window, and preparing the browser (zoom reset, page size).
 
-#include "screen/tests/gamescreen_fixture.h"
+#include "screen/tests/GameScreenFixture.h"
 
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
