@@ -8,6 +8,8 @@
 #include "textrecog/TextRecog.h"
 #include "textrecog/tests/GlyphPainter.h"
 
+#include "bench/SummaryCollector.h"
+
 #include <benchmark/benchmark.h>
 
 #ifdef KEELMATE_BENCH_OPENCV
@@ -167,20 +169,6 @@ void OpenCvQuarter(benchmark::State& state)
 }
 #endif
 
-// Keeps each benchmark's time per iteration for the summary line.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(OO_Tabular) {} // no colours: the summary line stays plain text
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                microseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> microseconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,13 +181,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("opencv_quarter", OpenCvQuarter)->Unit(benchmark::kMicrosecond);
 #endif
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    SummaryCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    auto figure = [&](const char* name) {
-        auto it = collector.microseconds.find(name);
-        return it == collector.microseconds.end() ? std::string("n/a") : std::to_string(int(it->second + 0.5));
-    };
+    auto figure = [&](const char* name) { return collector.Figure(name); };
     std::cout << "pixels: quarter_search_us=" << figure("quarter_search") << " strip_loose_us=" << figure("strip_loose")
               << " board_counts_us=" << figure("board_counts") << " readtext_us=" << figure("readtext")
               << " opencv_quarter_us=" << figure("opencv_quarter") << std::endl;

@@ -4,6 +4,8 @@
 #include "settings/Config.h"
 #include "settings/ProgramSettings.h"
 
+#include "bench/SummaryCollector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -96,18 +98,6 @@ void SaveTypical(benchmark::State& state)
     }
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,12 +107,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("load_settings_24mb", LoadLarge)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("save_settings", SaveTypical)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    SummaryCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    auto figure = [&](const char* name) {
-        auto it = collector.times.find(name);
-        return it == collector.times.end() ? std::string("n/a") : std::to_string(int(it->second + 0.5));
-    };
+    auto figure = [&](const char* name) { return collector.Figure(name); };
     std::cout << "platform: sim_grab_us=" << figure("sim_grab") << " load_settings_us=" << figure("load_settings")
               << " load_settings_24mb_ms=" << figure("load_settings_24mb")
               << " save_settings_us=" << figure("save_settings") << std::endl;

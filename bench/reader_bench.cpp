@@ -12,6 +12,7 @@
 
 #include "app/LoopState.h"
 #include "engine/Engine.h"
+#include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplateStore.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,14 +81,19 @@ void Print(const char* what, const Figures& f)
 
 int main()
 {
-    // Templates from memory, loaded once.
+    // Templates from memory, loaded once from the source tree's bitmaps.
     std::map<int, CxImage> templates;
-    SetTemplateSource([&templates](int id, CxImage& out) {
+    bool templateMissing = false;
+    SetTemplateSource([&templates, &templateMissing](int id, CxImage& out) {
         auto it = templates.find(id);
         if (it == templates.end()) {
             CxImage loaded;
-            if (!LoadTemplateFile(id, loaded))
+            const std::string path = std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp";
+            if (!ReadBmpFile(path.c_str(), loaded)) {
+                std::printf("reader: cannot read %s\n", path.c_str());
+                templateMissing = true;
                 return false;
+            }
             it = templates.emplace(id, std::move(loaded)).first;
         }
         out = it->second;
@@ -145,8 +152,10 @@ int main()
     const Figures confirmRead =
         Measure(runs, [&] { desktop.PrepareNextGrab(capture); }, [&] { state = screen->ReadGameState(); });
 
+    if (templateMissing)
+        return 1;
     if (!allFound || !noneFound || state[11] != 'X' || regionTurn != 7 || engine.screenBoard.size() != 100) {
-        std::printf("reader: the benchmark scene did not read as expected\n");
+        std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound, state.c_str(), regionTurn, engine.screenBoard.size());
         return 1;
     }
 
