@@ -1,23 +1,11 @@
 #include "screen/ColourSearch.h"
 
 #include "screen/PixelRows.h"
+#include "screen/PixelVectors.h"
 #include "screen/WindowCapture.h"
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-// Pixels of one row span that match the colour.
-int64_t CountSpan(const uint8_t* p, int64_t pixels, const PixelBytes& colour, int tolerance)
-{
-    int64_t count = 0;
-    for (int64_t i = 0; i < pixels; ++i, p += 3)
-        count += PixelNear(p, colour.bgr, tolerance);
-    return count;
-}
-
-} // namespace
 
 int CountColour(uint32_t colour, const Rect& region, int tolerance)
 {
@@ -31,9 +19,12 @@ int CountColour(uint32_t colour, const Rect& region, int tolerance)
     int64_t y0 = std::max<int64_t>(region.top, 0), y1 = std::min<int64_t>(region.bottom, rows.height - 1);
     int64_t count = 0, inside = 0;
     if (x0 <= x1 && y0 <= y1) {
-        inside = (x1 - x0 + 1) * (y1 - y0 + 1);
+        const int32_t span = int32_t(x1 - x0 + 1);
+        inside = int64_t(span) * (y1 - y0 + 1);
+        const PaddedPixels colourRow(reference.bgr, span);
+        const FarPixelTest test(tolerance, ReadableEnd(rows));
         for (int64_t y = y0; y <= y1; ++y)
-            count += CountSpan(rows.Row(int32_t(y)) + 3 * x0, x1 - x0 + 1, reference, tolerance);
+            count += span - test.CountFar(rows.Row(int32_t(y)) + 3 * x0, colourRow.Row(0), span);
     }
     // The rest of the region lies beyond the capture and reads as black.
     static const uint8_t black[3] = {0, 0, 0};

@@ -1,6 +1,7 @@
 #include "screen/TemplateSearch.h"
 
 #include "screen/PixelRows.h"
+#include "screen/PixelVectors.h"
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
@@ -40,15 +41,49 @@ Point ProbePixel(const PixelRows& templ)
     return probe;
 }
 
-// Tries the candidates top-down, each row from the left, and stops at the
-// first one that `fits` (given the address of the candidate's first pixel).
-template <typename Fits>
-bool FirstFit(const SearchArea& area, const PixelRows& templ, Fits fits, Point& corner)
+// Strict search: a candidate is dropped at its first failing pixel. Its first
+// pixel and the probe pixel are tested before the rest; since every pixel
+// must fit, the order of the tests does not change which candidate wins.
+// Along each row the first-pixel test runs on five candidates at a time, and
+// the candidates passing it are tried from the left.
+bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance, Point& corner)
 {
+    const PaddedPixels reference(templ);
+    const FarPixelTest test(tolerance, ReadableEnd(area.rows));
+    const size_t rowBytes = size_t(3 * templ.width);
+    const uint8_t* first = templ.Row(0);
+    const PaddedPixels firstFive(first, kVectorPixels);
+    const Point probe = ProbePixel(templ);
+    const uint8_t* probeColour = templ.Row(probe.y) + 3 * probe.x;
+    const ptrdiff_t probeOffset = probe.y * area.rows.step + 3 * probe.x;
+    auto fitsAfterFirstPixel = [&](const uint8_t* start) {
+        if (!PixelNear(start + probeOffset, probeColour, tolerance))
+            return false;
+        for (int32_t j = 0; j < templ.height; ++j) {
+            const uint8_t* p = start + j * area.rows.step;
+            if (tolerance == 0 ? std::memcmp(p, reference.Row(j), rowBytes) != 0
+                               : test.AnyFar(p, reference.Row(j), templ.width))
+                return false;
+        }
+        return true;
+    };
+
+    const int32_t candidates = area.width - templ.width + 1;
     for (int32_t y = 0; y + templ.height <= area.height; ++y) {
         const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
-        for (int32_t x = 0; x + templ.width <= area.width; ++x)
-            if (fits(line + 3 * ptrdiff_t(x))) {
+        int32_t x = 0;
+        for (; x < candidates && test.CanLoad(line + 3 * x); x += kVectorPixels) {
+            const int32_t left = candidates - x;
+            uint32_t near = ~test.FarOfFive(line + 3 * x, firstFive.Row(0)) &
+                            FirstPixels(left < kVectorPixels ? left : kVectorPixels);
+            for (int32_t i = 0; near != 0; ++i, near >>= 3)
+                if ((near & 1) && fitsAfterFirstPixel(line + 3 * (x + i))) {
+                    corner = Point{x + i, y};
+                    return true;
+                }
+        }
+        for (; x < candidates; ++x)
+            if (PixelNear(line + 3 * x, first, tolerance) && fitsAfterFirstPixel(line + 3 * x)) {
                 corner = Point{x, y};
                 return true;
             }
@@ -56,54 +91,31 @@ bool FirstFit(const SearchArea& area, const PixelRows& templ, Fits fits, Point& 
     return false;
 }
 
-// Strict search: a candidate is dropped at its first failing pixel. Its first
-// pixel and the probe pixel are tested before the rest; since every pixel
-// must fit, the order of the tests does not change which candidate wins.
-bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance, Point& corner)
-{
-    const size_t rowBytes = size_t(3 * templ.width);
-    const uint8_t* first = templ.Row(0);
-    const Point probe = ProbePixel(templ);
-    const uint8_t* probeColour = templ.Row(probe.y) + 3 * probe.x;
-    const ptrdiff_t probeOffset = probe.y * area.rows.step + 3 * probe.x;
-    auto fits = [&](const uint8_t* start) {
-        if (!PixelNear(start, first, tolerance) || !PixelNear(start + probeOffset, probeColour, tolerance))
-            return false;
-        for (int32_t j = 0; j < templ.height; ++j) {
-            const uint8_t* p = start + j * area.rows.step;
-            const uint8_t* t = templ.Row(j);
-            if (tolerance == 0) {
-                if (std::memcmp(p, t, rowBytes) != 0)
-                    return false;
-                continue;
-            }
-            for (size_t k = 0; k < rowBytes; ++k)
-                if (!ChannelNear(p[k], t[k], tolerance))
-                    return false;
-        }
-        return true;
-    };
-    return FirstFit(area, templ, fits, corner);
-}
-
 // Loose search: a candidate is dropped once its failing pixels exceed the
 // budget. Failures are counted a template row at a time, which drops exactly
 // the same candidates as counting pixel by pixel.
 bool SearchLoose(const SearchArea& area, const PixelRows& templ, int tolerance, int32_t budget, Point& corner)
 {
-    auto fits = [&](const uint8_t* start) {
-        int32_t failures = 0;
-        for (int32_t j = 0; j < templ.height; ++j) {
-            const uint8_t* p = start + j * area.rows.step;
-            const uint8_t* t = templ.Row(j);
-            for (int32_t i = 0; i < templ.width; ++i, p += 3, t += 3)
-                failures += !PixelNearBranchless(p, t, tolerance);
-            if (failures > budget)
-                return false;
+    const PaddedPixels reference(templ);
+    const FarPixelTest test(tolerance, ReadableEnd(area.rows));
+    for (int32_t y = 0; y + templ.height <= area.height; ++y) {
+        const uint8_t* line = area.rows.Row(area.top + y) + 3 * ptrdiff_t(area.left);
+        for (int32_t x = 0; x + templ.width <= area.width; ++x) {
+            const uint8_t* start = line + 3 * ptrdiff_t(x);
+            int32_t failures = 0;
+            int32_t j = 0;
+            for (; j < templ.height; ++j) {
+                failures += test.CountFar(start + j * area.rows.step, reference.Row(j), templ.width);
+                if (failures > budget)
+                    break;
+            }
+            if (j == templ.height) {
+                corner = Point{x, y};
+                return true;
+            }
         }
-        return true;
-    };
-    return FirstFit(area, templ, fits, corner);
+    }
+    return false;
 }
 
 // Runs the search over `region` of windowCapture.

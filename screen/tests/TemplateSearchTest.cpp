@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 using namespace fixtures;
 
 namespace {
@@ -208,6 +213,85 @@ TEST(FindTemplateLoose, KeepsTheSearchOrderAndAFullBudgetTakesTheFirstCandidate)
     EXPECT_EQ(found, (Point{13, 3}));
     ASSERT_TRUE(FindTemplateLoose(t, Rect{0, 0, 19, 9}, found, 100));
     EXPECT_EQ(found, (Point{1, 1}));
+}
+
+// The plain search the fast one must agree with: every candidate in order,
+// every pixel read one at a time, black beyond the capture.
+bool PlainSearch(const CxImage& capture, const CxImage& t, const Rect& region, int tolerance, int32_t budget,
+                 Point& found)
+{
+    auto pixel = [&](int32_t x, int32_t y) {
+        bool inside = x >= 0 && y >= 0 && x < capture.Width() && y < capture.Height();
+        return inside ? Get(capture, x, y) : 0u;
+    };
+    auto near = [&](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    };
+    for (int32_t y = region.top; y + t.Height() <= region.bottom + 1; ++y)
+        for (int32_t x = region.left; x + t.Width() <= region.right + 1; ++x) {
+            int32_t failures = 0;
+            for (int32_t j = 0; j < t.Height(); ++j)
+                for (int32_t i = 0; i < t.Width(); ++i)
+                    failures += !near(pixel(x + i, y + j), Get(t, i, j));
+            if (failures <= budget) {
+                found = Point{x + t.Width() / 2, y + t.Height() / 2};
+                return true;
+            }
+        }
+    return false;
+}
+
+// Random pictures of a few colours with faint noise, templates cut from them
+// and disturbed, regions anywhere (partly outside the capture too): the
+// strict and loose searches find what the plain search finds.
+TEST(FindTemplate, AgreesWithAPlainSearchOnRandomPictures)
+{
+    std::mt19937 random(2024);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const uint32_t palette[] = {RgbColour(20, 60, 110), RgbColour(230, 230, 230), RgbColour(200, 30, 30),
+                                RgbColour(10, 10, 10)};
+    int matched = 0, unmatched = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int32_t width = 1 + below(48), height = 1 + below(20);
+        CxImage capture = Solid(width, height, 0);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                Put(capture, x, y, palette[below(4)] + uint32_t(below(3)) * 0x010101u);
+
+        const int32_t tw = 1 + below(std::min(width, 12)), th = 1 + below(std::min(height, 6));
+        const int32_t tx = below(width - tw + 1), ty = below(height - th + 1);
+        CxImage t = Solid(tw, th, 0);
+        for (int32_t j = 0; j < th; ++j)
+            for (int32_t i = 0; i < tw; ++i)
+                Put(t, i, j, below(8) == 0 ? palette[below(4)] : Get(capture, tx + i, ty + j));
+
+        const int32_t left = below(width + 4) - 4, top = below(height + 4) - 4;
+        const Rect region{left, top, left + below(width + 8), top + below(height + 8)};
+        const int tolerances[] = {0, 1, 2, 25, 120, 255};
+        const int tolerance = tolerances[below(6)];
+        const int percent = below(40);
+
+        ScopedCapture scope(capture);
+        searchTolerance = tolerance;
+        const std::string what = "round " + std::to_string(round);
+
+        Point expected = kUntouched, found = kUntouched;
+        bool expectedOk = PlainSearch(capture, t, region, tolerance, 0, expected);
+        EXPECT_EQ(FindTemplate(t, region, found), expectedOk) << what;
+        EXPECT_EQ(found, expected) << what;
+
+        expected = found = kUntouched;
+        expectedOk = PlainSearch(capture, t, region, tolerance, LooseBudget(percent, tw, th), expected);
+        EXPECT_EQ(FindTemplateLoose(t, region, found, percent), expectedOk) << what;
+        EXPECT_EQ(found, expected) << what;
+        ++(expectedOk ? matched : unmatched);
+    }
+    // Both outcomes are common, so both paths are compared.
+    EXPECT_GT(matched, 100);
+    EXPECT_GT(unmatched, 100);
 }
 
 } // namespace
