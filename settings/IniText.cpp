@@ -68,10 +68,12 @@ public:
     {
         while (m_pos < m_text.size()) {
             size_t begin = m_pos;
-            // A line ends at "\n", at "\r" or at the pair "\r\n".
-            size_t end = m_text.find_first_of("\r\n", begin);
-            if (end == std::string_view::npos) {
-                end = m_text.size();
+            // A line ends at "\n", at "\r" or at the pair "\r\n". (A plain
+            // loop: find_first_of searches the set once per character.)
+            size_t end = begin;
+            while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r')
+                ++end;
+            if (end == m_text.size()) {
                 m_pos = end;
             } else {
                 m_pos = end + 1;
