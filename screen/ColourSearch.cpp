@@ -21,10 +21,10 @@ int CountColour(uint32_t colour, const Rect& region, int tolerance)
     if (x0 <= x1 && y0 <= y1) {
         const int32_t span = int32_t(x1 - x0 + 1);
         inside = int64_t(span) * (y1 - y0 + 1);
-        const PaddedPixels colourRow(reference.bgr, span);
+        const OneColour colourRow(reference.bgr);
         const FarPixelTest test(tolerance, ReadableEnd(rows));
         for (int64_t y = y0; y <= y1; ++y)
-            count += span - test.CountFar(rows.Row(int32_t(y)) + 3 * x0, colourRow.Row(0), span);
+            count += span - test.CountFar(rows.Row(int32_t(y)) + 3 * x0, colourRow, span);
     }
     // The rest of the region lies beyond the capture and reads as black.
     static const uint8_t black[3] = {0, 0, 0};

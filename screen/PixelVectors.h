@@ -5,7 +5,7 @@
 // the pixel-by-pixel tests of PixelRows.h.
 //
 // A vector load reads 16 bytes for 15, so reference rows are kept in padded
-// buffers (PaddedPixels) and picture rows are read by vector only while 16
+// buffers (PaddedPixels, OneColour) and picture rows are read by vector only while 16
 // bytes remain before the end of the picture's memory.
 
 #include "screen/PixelRows.h"
@@ -49,19 +49,24 @@ public:
         for (int32_t j = 0; j < rows.height; ++j)
             std::memcpy(&m_bytes[m_rowBytes * size_t(j)], rows.Row(j), m_rowBytes);
     }
-    // One row of `width` pixels of one colour.
-    PaddedPixels(const uint8_t bgr[3], int32_t width)
-        : m_rowBytes(3 * size_t(width > 0 ? width : 0)), m_bytes(m_rowBytes + 16)
-    {
-        for (size_t k = 0; k < m_rowBytes; k += 3)
-            std::memcpy(&m_bytes[k], bgr, 3);
-    }
 
     const uint8_t* Row(int32_t j) const { return &m_bytes[m_rowBytes * size_t(j)]; }
 
 private:
     size_t m_rowBytes;
     std::vector<uint8_t> m_bytes;
+};
+
+// Five pixels of one colour, padded to a vector: the reference for a whole
+// row of that colour, since a row is compared five pixels at a time.
+struct OneColour {
+    uint8_t bytes[16] = {};
+
+    explicit OneColour(const uint8_t bgr[3])
+    {
+        for (int32_t i = 0; i < kVectorPixels; ++i)
+            std::memcpy(bytes + 3 * i, bgr, 3);
+    }
 };
 
 // Tells which picture pixels are further than `tolerance` (0 to 255) from
@@ -109,16 +114,13 @@ public:
     // The number of far pixels in a row of `width` pixels.
     int32_t CountFar(const uint8_t* pixels, const uint8_t* reference, int32_t width) const
     {
-        int32_t far = 0;
-        int32_t i = 0;
-        for (; i < width && CanLoad(pixels + 3 * i); i += kVectorPixels) {
-            const int32_t left = width - i;
-            far += CountPixels(FarOfFive(pixels + 3 * i, reference + 3 * i) &
-                               FirstPixels(left < kVectorPixels ? left : kVectorPixels));
-        }
-        for (; i < width; ++i)
-            far += !PixelNearBranchless(pixels + 3 * i, reference + 3 * i, m_tolerance);
-        return far;
+        return CountFarWith(pixels, width, [reference](int32_t i) { return reference + 3 * i; });
+    }
+
+    // The number of pixels in a row of `width` pixels far from one colour.
+    int32_t CountFar(const uint8_t* pixels, const OneColour& colour, int32_t width) const
+    {
+        return CountFarWith(pixels, width, [&colour](int32_t i) { return colour.bytes + 3 * (i % kVectorPixels); });
     }
 
     // Whether any pixel of a row of `width` pixels is far.
@@ -137,6 +139,23 @@ public:
     }
 
 private:
+    // `referenceAt(i)` is the reference from pixel i on; the vector loop asks
+    // only for multiples of five.
+    template <typename ReferenceAt>
+    int32_t CountFarWith(const uint8_t* pixels, int32_t width, ReferenceAt referenceAt) const
+    {
+        int32_t far = 0;
+        int32_t i = 0;
+        for (; i < width && CanLoad(pixels + 3 * i); i += kVectorPixels) {
+            const int32_t left = width - i;
+            far += CountPixels(FarOfFive(pixels + 3 * i, referenceAt(i)) &
+                               FirstPixels(left < kVectorPixels ? left : kVectorPixels));
+        }
+        for (; i < width; ++i)
+            far += !PixelNearBranchless(pixels + 3 * i, referenceAt(i), m_tolerance);
+        return far;
+    }
+
     int m_tolerance;
     const uint8_t* m_readableEnd;
 #ifdef KEELMATE_PIXEL_VECTORS

@@ -52,7 +52,7 @@ bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance,
     const FarPixelTest test(tolerance, ReadableEnd(area.rows));
     const size_t rowBytes = size_t(3 * templ.width);
     const uint8_t* first = templ.Row(0);
-    const PaddedPixels firstFive(first, kVectorPixels);
+    const OneColour firstFive(first);
     const Point probe = ProbePixel(templ);
     const uint8_t* probeColour = templ.Row(probe.y) + 3 * probe.x;
     const ptrdiff_t probeOffset = probe.y * area.rows.step + 3 * probe.x;
@@ -74,7 +74,7 @@ bool SearchStrict(const SearchArea& area, const PixelRows& templ, int tolerance,
         int32_t x = 0;
         for (; x < candidates && test.CanLoad(line + 3 * x); x += kVectorPixels) {
             const int32_t left = candidates - x;
-            uint32_t near = ~test.FarOfFive(line + 3 * x, firstFive.Row(0)) &
+            uint32_t near = ~test.FarOfFive(line + 3 * x, firstFive.bytes) &
                             FirstPixels(left < kVectorPixels ? left : kVectorPixels);
             for (int32_t i = 0; near != 0; ++i, near >>= 3)
                 if ((near & 1) && fitsAfterFirstPixel(line + 3 * (x + i))) {
