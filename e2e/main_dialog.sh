@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Keelmate.exe under Wine on a virtual display, judged by its pixels:
+#   - at 96 dots per inch the client area is the skin, 1:1; the board display
+#     continues it; each button shows its normal face; the counter lines are gold;
+#   - the pointer over a button gives its hover face, and leaving takes it away;
+#   - closed from the system menu, the program ends with status 0 within a second;
+#   - at 120 and 144 dots per inch the window is 233 x 387 and 233 x 396 pixels.
+# Usage: main_dialog.sh <Keelmate.exe> [folder for the screenshots]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/rig.sh"
+exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+bitmaps=$here/../resources/bitmaps
+title="Keelmate 1.2 - Vantor version"
+skin_w=227
+
+failures=0
+check() { # <description> <command...>
+  local what=$1; shift
+  if "$@"; then rig_note "ok   $what"; else rig_note "FAIL $what"; failures=$((failures + 1)); fi
+}
+
+bmp_pixel() { rig_pixel "$bitmaps/$1.bmp" "$2" "$3"; }
+
+# Client pixel (x, y) of the last screenshot equals pixel (bx, by) of bitmap id.
+same_as_bitmap() { # <x> <y> <id> <bx> <by>
+  local got want
+  got=$(rig_pixel "$shot" $((cx + $1)) $((cy + $2)))
+  want=$(bmp_pixel "$3" "$4" "$5")
+  [ "$got" = "$want" ] || { echo "    client ($1, $2): $got, bitmap $3 ($4, $5): $want" >&2; return 1; }
+}
+
+# Every sample point of a 100 x 34 button at (x, y) shows face id.
+button_shows() { # <x> <y> <face id>
+  local p ok=0
+  for p in "1 1" "50 3" "5 30" "95 17" "50 31" "20 10" "80 25"; do
+    set -- "$1" "$2" "$3" $p
+    same_as_bitmap $(($1 + $4)) $(($2 + $5)) "$3" "$4" "$5" || ok=1
+  done
+  return $ok
+}
+
+take_shot() { # <name>
+  shot=$shots/$1.png
+  rig_shot "$win" "$shot"
+}
+
+# Finds the client area's corner in the screenshot: the skin's top row is
+# its frame colour across the left part (the DISPLAY tab interrupts it).
+locate_client() {
+  cx=$(( (rig_w - skin_w) / 2 ))
+  cy=$(rig_find_row "$shot" "$(bmp_pixel 156 0 0)" "$cx" $((cx + 50)) $((cx + skin_w - 1)))
+  [ "$cy" -ge 0 ]
+}
+
+# Waits until the program has painted its skin (up to 20 s).
+wait_painted() {
+  local _
+  for _ in $(seq 100); do
+    take_shot "$1"
+    if locate_client && same_as_bitmap 2 2 156 2 2 2>/dev/null; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+close_from_system_menu() {
+  rig_geometry "$win"
+  # Keys go to the window under the pointer: rest it on the status strip.
+  xdotool mousemove $((rig_x + cx + 190)) $((rig_y + cy + 315))
+  sleep 0.2
+  xdotool key alt+space
+  sleep 0.5
+  xdotool key c
+}
+
+# No process of this Wine prefix matching <pattern> runs (other runs may use other prefixes).
+none_left() { # <pattern>
+  local pid
+  for pid in $(pgrep -f "$1" || true); do
+    tr '\0' '\n' </proc/$pid/environ 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 1
+  done
+  return 0
+}
+
+stop_program() {
+  kill "$rig_program_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  wait "$rig_program_pid" 2>/dev/null || true
+  rig_program_pid=""
+}
+
+echo "main dialog at 96 dots per inch"
+rig_start
+rig_set_dpi 96
+xdotool mousemove 1200 1000
+rig_launch "$exe"
+win=$(rig_find_window "$title") || rig_fail "no window titled \"$title\""
+wait_painted main-dialog-96 || rig_fail "the skin never appeared (see $shot)"
+rig_note "window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
+
+check "skin at its frame, panels, tabs and status strip" eval '
+  for p in "0 0" "2 2" "50 3" "100 5" "224 100" "5 300" "113 230" "111 195" "150 315" "200 326" "226 327" "3 186" "220 226"; do
+    set -- $p; same_as_bitmap $1 $2 156 $1 $2 || exit 1
+  done'
+check "board display continues the skin" eval '
+  for p in "10 13" "100 100" "60 150" "218 186" "9 187"; do
+    set -- $p; same_as_bitmap $1 $2 156 $1 $2 || exit 1
+  done'
+check "Show Hint normal face" button_shows 11 233 147
+check "Play Hint normal face" button_shows 11 268 144
+check "AutoPlay normal face" button_shows 116 233 150
+check "Collapse normal face" button_shows 116 268 138
+check "gold \"Games: 0\"" test "$(rig_count_near "$shot" 102x13+$((cx + 9))+$((cy + 190)) EECD7C 24)" -ge 8
+check "gold \"Tokens: 0\"" test "$(rig_count_near "$shot" 213x15+$((cx + 9))+$((cy + 206)) EECD7C 24)" -ge 8
+check "status line still empty" test "$(rig_count_near "$shot" 143x17+$((cx + 9))+$((cy + 307)) EECD7C 24)" -eq 0
+
+echo "hover"
+xdotool mousemove $((rig_x + cx + 61)) $((rig_y + cy + 250)); sleep 0.1
+xdotool mousemove $((rig_x + cx + 62)) $((rig_y + cy + 251)); sleep 0.5
+take_shot hover-show-hint
+check "Show Hint hover face under the pointer" button_shows 11 233 148
+check "AutoPlay keeps its normal face" button_shows 116 233 150
+xdotool mousemove $((rig_x + cx + 113)) $((rig_y + cy + 300)); sleep 0.1
+xdotool mousemove $((rig_x + cx + 114)) $((rig_y + cy + 300)); sleep 0.5
+take_shot hover-left
+check "Show Hint back to normal once left" button_shows 11 233 147
+
+echo "closing"
+close_from_system_menu
+check "ends within a second" rig_wait_exit 1
+check "exit status 0" test "${rig_exit_status:-none}" = 0
+check "no Keelmate process left" none_left 'Keelmate\.exe'
+
+for dpi_size in "120 233 387" "144 233 396"; do
+  set -- $dpi_size
+  echo "window at $1 dots per inch"
+  rig_set_dpi "$1"
+  rig_launch "$exe"
+  win=$(rig_find_window "$title") || rig_fail "no window at $1 dots per inch"
+  sleep 1
+  take_shot main-dialog-$1
+  rig_geometry "$win"
+  check "outer size $2 x $3 (got ${rig_w} x ${rig_h})" test "${rig_w}x${rig_h}" = "$2x$3"
+  stop_program
+done
+rig_set_dpi 96
+
+rig_stop
+check "no Wine process left" none_left 'wine'
+echo "screenshots in $shots"
+[ $failures -eq 0 ] || rig_fail "$failures check(s) failed"
+echo "main dialog checks passed"
