@@ -6,6 +6,7 @@
 #   - closed from the system menu, the program ends with status 0 within a second;
 #   - at 120 and 144 dots per inch the window is 233 x 387 and 233 x 396 pixels.
 # Usage: main_dialog.sh <Keelmate.exe> [folder for the screenshots]
+# KEELMATE_CLOSE_LIMIT: seconds the program may take to end (default 1).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/rig.sh"
@@ -66,21 +67,23 @@ wait_painted() {
   return 1
 }
 
+# Opens the system menu from the caption's icon, walks up from the bottom
+# (Wine adds "About Wine" under Close) and chooses Close.
 close_from_system_menu() {
   rig_geometry "$win"
-  # Keys go to the window under the pointer: rest it on the status strip.
-  xdotool mousemove $((rig_x + cx + 190)) $((rig_y + cy + 315))
-  sleep 0.2
-  xdotool key alt+space
-  sleep 0.5
-  xdotool key c
+  xdotool mousemove $((rig_x + 9)) $((rig_y + 10)) click 1
+  sleep 0.8
+  xdotool key Up; sleep 0.2
+  xdotool key Up; sleep 0.3
+  take_shot system-menu
+  xdotool key Return
 }
 
 # No process of this Wine prefix matching <pattern> runs (other runs may use other prefixes).
 none_left() { # <pattern>
   local pid
   for pid in $(pgrep -f "$1" || true); do
-    tr '\0' '\n' </proc/$pid/environ 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 1
+    { tr '\0' '\n' </proc/$pid/environ | grep -qx "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null && return 1
   done
   return 0
 }
@@ -130,7 +133,11 @@ check "Show Hint back to normal once left" button_shows 11 233 147
 
 echo "closing"
 close_from_system_menu
-check "ends within a second" rig_wait_exit 1
+close_ms_start=$(date +%s%N)
+close_limit=${KEELMATE_CLOSE_LIMIT:-1}
+check "ends within $close_limit s" rig_wait_exit "$close_limit"
+[ -z "${rig_program_pid:-}" ] || rig_wait_exit 10 || true
+rig_note "ended after $(( ($(date +%s%N) - close_ms_start) / 1000000 )) ms"
 check "exit status 0" test "${rig_exit_status:-none}" = 0
 check "no Keelmate process left" none_left 'Keelmate\.exe'
 

@@ -29,6 +29,10 @@ init_wine_prefix "$build/windows"
 start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 
+step "Keelmate.exe under Wine: screenshots and pixel checks"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate
+RIG_DIR="$build/e2e" bash "$root/e2e/main_dialog.sh" "$build/windows/ui/Keelmate.exe" "$build/e2e/shots"
+
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF

@@ -215,9 +215,18 @@ void CBaseTemplateDlg::OnPaint()
     DrawIcon(paint.Get(), x, y, m_hIcon);
 }
 
+void CBaseTemplateDlg::RemoveTrayIcon()
+{
+    // Only an icon that was added is removed: the call goes to the shell's
+    // process, which may be slow to answer or not there at all.
+    if (m_trayIconShown)
+        Shell_NotifyIconA(NIM_DELETE, &m_tray);
+    m_trayIconShown = false;
+}
+
 void CBaseTemplateDlg::OnClose()
 {
-    Shell_NotifyIconA(NIM_DELETE, &m_tray);
+    RemoveTrayIcon();
     WaitForSearchToEnd();
     EndDialog(IDCANCEL);
 }
@@ -246,7 +255,7 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR id)
     case IDT_TRAY_HIDE:
         KillTimer(dialog, IDT_TRAY_HIDE);
         ShowWindow(dialog, SW_HIDE);
-        Shell_NotifyIconA(NIM_ADD, &m_tray);
+        m_trayIconShown = Shell_NotifyIconA(NIM_ADD, &m_tray) != FALSE;
         break;
     case IDT_CLOCK_ENABLE:
         KillTimer(dialog, IDT_CLOCK_ENABLE);
@@ -265,7 +274,7 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage)
         return 0;
     if (mouseMessage == WM_LBUTTONDBLCLK) {
         ShowWindow(GetSafeHwnd(), SW_RESTORE);
-        Shell_NotifyIconA(NIM_DELETE, &m_tray);
+        RemoveTrayIcon();
         SetForegroundWindow(GetSafeHwnd());
     }
     // The right button's menu (resource 137) comes with the menu commands.
@@ -275,7 +284,7 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage)
 void CBaseTemplateDlg::OnRestore()
 {
     ShowWindow(GetSafeHwnd(), SW_RESTORE);
-    Shell_NotifyIconA(NIM_DELETE, &m_tray);
+    RemoveTrayIcon();
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay()

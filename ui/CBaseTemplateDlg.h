@@ -50,8 +50,10 @@ private:
     // moves the window to suggested's corner when one is given.
     void ApplyDpiSize(int averageDpi, const RECT* suggested);
     void WaitForSearchToEnd();
+    void RemoveTrayIcon();
 
     NOTIFYICONDATAA m_tray{};
+    bool m_trayIconShown = false;
 };
 
 // Icons 133 and 134 at 16 x 16, kept for the program's life for the
