@@ -166,6 +166,7 @@ ShotPoint Engine::Search(const Board& board, SearchReport* report)
     const SampleTally tally = sampler.Run(random, kSearchSamples);
     if (report) {
         report->samples = tally.samples;
+        report->draws = tally.draws;
         report->aborted = tally.aborted;
         report->outOfTime = tally.outOfTime;
     }

@@ -22,6 +22,7 @@ constexpr int kSearchSamples = 500;
 // What one search did, for benchmarks and tests.
 struct SearchReport {
     int samples = 0;       // layouts counted
+    int64_t draws = 0;     // placement draws (r, c, o) made
     bool aborted = false;  // stopped by abortSearch
     bool outOfTime = false; // stopped by the time budget
 };

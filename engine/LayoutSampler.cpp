@@ -74,6 +74,7 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
     SampleTally tally;
     // The generator's state lives in a local for the whole run, not in memory.
     uint32_t state = random.State();
+    int64_t draws = 0;
     const bool mustCoverHits = m_openHits.Any();
     for (int sample = 0; sample < maxSamples && !tally.aborted; ++sample) {
         if (Aborted()) {
@@ -82,7 +83,7 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
         }
         CellMask occupied;
         for (int redrawn = 1;; ++redrawn) {
-            Placing placing = PlaceFleet(state, occupied);
+            Placing placing = PlaceFleet(state, occupied, draws);
             if (placing == Placing::Aborted) {
                 tally.aborted = true;
                 break;
@@ -114,28 +115,32 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
         }
     }
     random = RandomSequence(state);
+    tally.draws = draws;
     return tally;
 }
 
-LayoutSampler::Placing LayoutSampler::PlaceFleet(uint32_t& stateInOut, CellMask& occupiedOut) const
+LayoutSampler::Placing LayoutSampler::PlaceFleet(uint32_t& stateInOut, CellMask& occupiedOut,
+                                                 int64_t& drawsInOut) const
 {
     // Locals, so that the generator and the mask stay in registers.
     uint32_t state = stateInOut;
+    int64_t draws = drawsInOut;
     CellMask occupied;
     Placing placing = Placing::Placed;
     for (const ShipPlacements* ship : m_ships) {
-        placing = PlaceShip(state, *ship, occupied);
+        placing = PlaceShip(state, *ship, occupied, draws);
         if (placing != Placing::Placed) {
             break;
         }
     }
     stateInOut = state;
+    drawsInOut = draws;
     occupiedOut = occupied;
     return placing;
 }
 
 inline LayoutSampler::Placing LayoutSampler::PlaceShip(uint32_t& state, const ShipPlacements& ship,
-                                                       CellMask& occupied) const
+                                                       CellMask& occupied, int64_t& draws) const
 {
     const CellMask* byDraw = ship.ByDraw();
     const CellMask taken = m_blocked | occupied;
@@ -155,10 +160,12 @@ inline LayoutSampler::Placing LayoutSampler::PlaceShip(uint32_t& state, const Sh
             if (!placement.Intersects(taken)) {
                 occupied |= placement;
                 state = StateAfter(state, 3 * (k + 1));
+                draws += k + 1;
                 return Placing::Placed;
             }
         }
         state = StateAfter(state, 3 * kDrawsPerBatch);
+        draws += kDrawsPerBatch;
         failed += kDrawsPerBatch;
         if (failed % kDrawsBeforeRoomCheck == 0) {
             if (failed == kDrawsBeforeRoomCheck && !ship.FitsBeside(taken)) {

@@ -43,6 +43,7 @@ private:
 struct SampleTally {
     CellCounts counts{};
     int samples = 0;
+    int64_t draws = 0; // placement draws (r, c, o) made, for the benchmark
     bool aborted = false;
     bool outOfTime = false;
 };
@@ -81,8 +82,8 @@ public:
 private:
     enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
 
-    Placing PlaceFleet(uint32_t& state, CellMask& occupied) const;
-    Placing PlaceShip(uint32_t& state, const ShipPlacements& ship, CellMask& occupied) const;
+    Placing PlaceFleet(uint32_t& state, CellMask& occupied, int64_t& draws) const;
+    Placing PlaceShip(uint32_t& state, const ShipPlacements& ship, CellMask& occupied, int64_t& draws) const;
     bool Aborted() const { return m_abortSearch.load(std::memory_order_relaxed); }
 
     CellMask m_blocked;

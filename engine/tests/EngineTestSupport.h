@@ -92,5 +92,6 @@ private:
 
 // The search written the plain way, cell by cell on copies of the board, with
 // the same bounds on hopeless layouts as the engine and no time budget. The
-// engine's answers must match it draw for draw.
-ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed);
+// engine's answers must match it draw for draw. `draws`, when given, receives
+// the number of placement draws (r, c, o) it made.
+ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed, int64_t* draws = nullptr);
