@@ -18,19 +18,21 @@ StrengthResult PlayGames(uint32_t firstSeed, int games, ChoiceSignature& signatu
 {
     StrengthResult result;
     Engine engine;
-    uint32_t searchSeed = 0;
-    // Every search gets its own seed, the same on every run.
-    engine.clock.calendarSeconds = [&searchSeed] { return searchSeed; };
+    WorkClock clock;
+    engine.clock = clock.Clock();
     for (int game = 0; game < games; ++game) {
         SimulatedGame sim(firstSeed + static_cast<uint32_t>(game));
         while (!sim.Over() && sim.Shots() < kShotLimit) {
             engine.engineState = sim.State();
             engine.engineBoard = sim.Grid();
-            searchSeed = (firstSeed + static_cast<uint32_t>(game)) * 1000u + static_cast<uint32_t>(sim.Shots());
+            // Every search gets its own seed, the same on every run.
+            clock.SetSeed((firstSeed + static_cast<uint32_t>(game)) * 1000u + static_cast<uint32_t>(sim.Shots()));
             SearchReport report;
-            auto start = std::chrono::steady_clock::now();
-            ShotPoint shot = engine.Search(engine.engineBoard, &report);
-            result.searches.push_back(SearchSample{MillisecondsSince(start), report.samples});
+            ShotPoint shot;
+            SearchSample search = TimeSearch([&] { shot = engine.Search(engine.engineBoard, &report); });
+            search.samples = report.samples;
+            search.draws = report.draws;
+            result.searches.push_back(search);
             int cell = CellAt(engine.engineBoard, shot);
             signature.Add(cell);
             if (cell < 0) {
@@ -40,5 +42,6 @@ StrengthResult PlayGames(uint32_t firstSeed, int games, ChoiceSignature& signatu
         }
         result.shotsPerGame.push_back(sim.Over() ? sim.Shots() : kShotLimit);
     }
+    result.clockReadings = clock.Readings();
     return result;
 }

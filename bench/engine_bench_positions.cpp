@@ -2,6 +2,7 @@
 #include "bench/engine_bench.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -64,30 +65,45 @@ const Board& Unexplainable()
 
 } // namespace
 
-std::vector<PositionResult> SearchFixedPositions(int seedsPerPosition, int plainSeeds, ChoiceSignature& signature)
+std::vector<PositionResult> SearchFixedPositions(int seedsPerPosition, ChoiceSignature& signature)
 {
+    const std::vector<FixedPosition> positions = Positions();
+    std::vector<std::unique_ptr<Engine>> engines;
     std::vector<PositionResult> results;
-    for (const FixedPosition& position : Positions()) {
-        Engine engine;
-        uint32_t seed = 0;
-        engine.clock.calendarSeconds = [&seed] { return seed; };
+    WorkClock clock;
+    for (const FixedPosition& position : positions) {
+        engines.push_back(std::make_unique<Engine>());
+        Engine& engine = *engines.back();
+        engine.clock = clock.Clock();
         engine.engineState = position.state;
         engine.engineBoard = BoardFromPicture(position.picture);
-        PositionResult result{position.name, {}, {}, 0};
-        for (int s = 0; s < seedsPerPosition; ++s) {
-            seed = 1700000000u + static_cast<uint32_t>(s);
-            auto start = std::chrono::steady_clock::now();
-            ShotPoint shot = engine.Search(engine.engineBoard);
-            result.ms.push_back(MillisecondsSince(start));
+        results.push_back(PositionResult{position.name, {}, {}, 0});
+    }
+    // Seed by seed, every position with the engine and then with the plain
+    // search: a stretch of load on the machine falls on both alike.
+    for (int s = 0; s < seedsPerPosition; ++s) {
+        const uint32_t seed = 1700000000u + static_cast<uint32_t>(s);
+        clock.SetSeed(seed);
+        for (size_t p = 0; p < positions.size(); ++p) {
+            Engine& engine = *engines[p];
+            PositionResult& result = results[p];
+            SearchReport report;
+            ShotPoint shot;
+            SearchSample search = TimeSearch([&] { shot = engine.Search(engine.engineBoard, &report); });
+            search.samples = report.samples;
+            search.draws = report.draws;
+            result.engine.push_back(search);
             signature.Add(CellAt(engine.engineBoard, shot));
-            if (s < plainSeeds) {
-                start = std::chrono::steady_clock::now();
-                ShotPoint plain = ReferenceSearch(engine.engineBoard, position.state, seed);
-                result.plainMs.push_back(MillisecondsSince(start));
-                result.differentChoices += plain != shot ? 1 : 0;
-            }
+
+            ShotPoint plain;
+            int64_t plainDraws = 0;
+            SearchSample reference = TimeSearch(
+                [&] { plain = ReferenceSearch(engine.engineBoard, positions[p].state, seed, &plainDraws); });
+            reference.samples = kSearchSamples;
+            reference.draws = plainDraws;
+            result.reference.push_back(reference);
+            result.differentChoices += plain != shot ? 1 : 0;
         }
-        results.push_back(result);
     }
     return results;
 }

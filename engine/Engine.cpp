@@ -61,13 +61,25 @@ void Engine::ClearShot()
 
 std::vector<int32_t> Engine::Decide(const std::string& state)
 {
-    if (!searching.load(std::memory_order_acquire)) {
+    const bool idle = !searching.load(std::memory_order_acquire);
+    if (idle) {
         engineState = state;
         engineBoard = screenBoard;
     }
     const bool changed = startState != engineState || BoardsDiffer(engineBoard, startBoard);
     if (BoardsDiffer(screenBoard, startBoard) || startState != state) {
         abortSearch.store(true);
+        if (!idle) {
+            // The running search stops without a shot. Forget the position it
+            // was started for: should the screen come back to it (a banner for
+            // one tick, a lamp misread once), that position must be searched
+            // again, or the turn would pass with nothing to fire.
+            startState.clear();
+            startBoard.clear();
+        }
+    }
+    if (screenCompared) {
+        screenCompared();
     }
 
     for (int p = 0; p <= kLastEvent; ++p) {
@@ -100,6 +112,8 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
         Shown(engineState, kLastWeapon);
         startState = engineState;
         startBoard = engineBoard;
+        shotState = engineState;
+        shotBoard = engineBoard;
         ClearShot();
         abortSearch.store(false);
         searching.store(true, std::memory_order_release);
@@ -112,8 +126,11 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
     }
     // The call that starts a search never fires, even when the new search is
     // quick enough to have published its shot already: the fire code comes
-    // from a later call that sees nothing changed.
-    if (!started && shot.load(std::memory_order_acquire).IsCell()) {
+    // from a later call. A search may finish at any moment of this call, so
+    // its shot goes out only while the position it was computed for is still
+    // the one on screen; otherwise it could fall on a cell fired at since.
+    if (!started && shot.load(std::memory_order_acquire).IsCell() && shotState == state &&
+        !BoardsDiffer(shotBoard, screenBoard)) {
         return {kFireAction};
     }
     return {};
@@ -149,6 +166,7 @@ ShotPoint Engine::Search(const Board& board, SearchReport* report)
     const SampleTally tally = sampler.Run(random, kSearchSamples);
     if (report) {
         report->samples = tally.samples;
+        report->draws = tally.draws;
         report->aborted = tally.aborted;
         report->outOfTime = tally.outOfTime;
     }

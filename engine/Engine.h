@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr int kSearchSamples = 500;
 // What one search did, for benchmarks and tests.
 struct SearchReport {
     int samples = 0;       // layouts counted
+    int64_t draws = 0;     // placement draws (r, c, o) made
     bool aborted = false;  // stopped by abortSearch
     bool outOfTime = false; // stopped by the time budget
 };
@@ -31,10 +33,11 @@ struct SearchReport {
 //
 // Two threads share the state below without locks. The dialog's thread alone
 // calls Decide and writes the inputs (engineState, engineBoard, startState,
-// startBoard, searching := true, abortSearch), and only while searching is
-// false. The search thread reads engineState, engineBoard and abortSearch,
-// stores shot and then clears searching (release); a thread that sees
-// searching false (acquire) sees that shot.
+// startBoard, shotState, shotBoard, searching := true, abortSearch); the
+// search's inputs (engineState, engineBoard) only while searching is false.
+// The search thread reads engineState, engineBoard and abortSearch, stores shot
+// and then clears searching (release); a thread that sees searching false
+// (acquire) sees that shot.
 class Engine {
 public:
     Engine();
@@ -45,10 +48,13 @@ public:
 
     // Action codes for the screen-state string `state` (33 positions, 'X' or
     // '.'): a game button to press, kFireAction when it is the player's turn
-    // and a finished search has left a shot, or nothing. Starts a search when
-    // it is the player's turn and the board or the state changed since the
-    // last one started. Throws std::invalid_argument when `state` (or the
-    // engine's copy of it) is too short for a position it reads.
+    // and a finished search has left a shot for the state and board now on
+    // screen (`state`, screenBoard), or nothing. Starts a search when it is the
+    // player's turn and the board or the state changed since the last one
+    // started; a search stopped because the screen changed counts as no start,
+    // so the next turn searches again even when the screen returns to its
+    // position. Throws std::invalid_argument when `state` (or the engine's copy
+    // of it) is too short for a position it reads.
     std::vector<int32_t> Decide(const std::string& state);
 
     // shot := (-1, -1).
@@ -70,9 +76,18 @@ public:
     Board screenBoard;
     Board engineBoard;
     Board startBoard;
+    // The position the search that leaves `shot` works on: engineState and
+    // engineBoard when it started. A shot is fired only while they are on screen.
+    std::string shotState;
+    Board shotBoard;
 
     // The clocks of the search; change only while no search runs.
     EngineClock clock = EngineClock::Real();
+
+    // Called by Decide, when set, after it has compared the screen with the
+    // running search's position and before it hands out a shot; empty in the
+    // program. Tests use it to make a search finish at exactly that moment.
+    std::function<void()> screenCompared;
 };
 
 // Entry of the search thread: FindShot, publish shot, clear searching.

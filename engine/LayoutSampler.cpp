@@ -1,39 +1,6 @@
 #include "engine/LayoutSampler.h"
 
-namespace {
-
-// The generator k steps ahead of a state s is at multiplier[k] * s + increment[k],
-// so several draws can be computed side by side instead of one after another.
-struct GeneratorJumps {
-    uint32_t multiplier[LayoutSampler::kDrawsPerBatch * 3 + 1];
-    uint32_t increment[LayoutSampler::kDrawsPerBatch * 3 + 1];
-};
-
-constexpr GeneratorJumps MakeJumps()
-{
-    GeneratorJumps jumps{};
-    jumps.multiplier[0] = 1;
-    jumps.increment[0] = 0;
-    for (int k = 1; k <= LayoutSampler::kDrawsPerBatch * 3; ++k) {
-        jumps.multiplier[k] = jumps.multiplier[k - 1] * RandomSequence::kMultiplier;
-        jumps.increment[k] = jumps.increment[k - 1] * RandomSequence::kMultiplier + RandomSequence::kIncrement;
-    }
-    return jumps;
-}
-
-constexpr GeneratorJumps kJumps = MakeJumps();
-
-inline uint32_t StateAfter(uint32_t state, int steps)
-{
-    return kJumps.multiplier[steps] * state + kJumps.increment[steps];
-}
-
-inline uint32_t ValueAfter(uint32_t state, int steps)
-{
-    return static_cast<uint32_t>(RandomSequence::ValueOf(StateAfter(state, steps)));
-}
-
-} // namespace
+#include "engine/DrawStream.h"
 
 LayoutRules LayoutRules::FromBoard(const Board& board, std::vector<int> shipLengths)
 {
@@ -72,8 +39,8 @@ LayoutSampler::LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& 
 SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
 {
     SampleTally tally;
-    // The generator's state lives in a local for the whole run, not in memory.
-    uint32_t state = random.State();
+    DrawStream stream(random.State());
+    int64_t draws = 0;
     const bool mustCoverHits = m_openHits.Any();
     for (int sample = 0; sample < maxSamples && !tally.aborted; ++sample) {
         if (Aborted()) {
@@ -82,7 +49,7 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
         }
         CellMask occupied;
         for (int redrawn = 1;; ++redrawn) {
-            Placing placing = PlaceFleet(state, occupied);
+            Placing placing = PlaceFleet(stream, occupied, draws);
             if (placing == Placing::Aborted) {
                 tally.aborted = true;
                 break;
@@ -113,29 +80,31 @@ SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
             break;
         }
     }
-    random = RandomSequence(state);
+    random = RandomSequence(stream.State());
+    tally.draws = draws;
     return tally;
 }
 
-LayoutSampler::Placing LayoutSampler::PlaceFleet(uint32_t& stateInOut, CellMask& occupiedOut) const
+LayoutSampler::Placing LayoutSampler::PlaceFleet(DrawStream& stream, CellMask& occupiedOut,
+                                                 int64_t& drawsInOut) const
 {
-    // Locals, so that the generator and the mask stay in registers.
-    uint32_t state = stateInOut;
+    // Locals, so that the count and the mask stay in registers.
+    int64_t draws = drawsInOut;
     CellMask occupied;
     Placing placing = Placing::Placed;
     for (const ShipPlacements* ship : m_ships) {
-        placing = PlaceShip(state, *ship, occupied);
+        placing = PlaceShip(stream, *ship, occupied, draws);
         if (placing != Placing::Placed) {
             break;
         }
     }
-    stateInOut = state;
+    drawsInOut = draws;
     occupiedOut = occupied;
     return placing;
 }
 
-inline LayoutSampler::Placing LayoutSampler::PlaceShip(uint32_t& state, const ShipPlacements& ship,
-                                                       CellMask& occupied) const
+inline LayoutSampler::Placing LayoutSampler::PlaceShip(DrawStream& stream, const ShipPlacements& ship,
+                                                       CellMask& occupied, int64_t& draws) const
 {
     const CellMask* byDraw = ship.ByDraw();
     const CellMask taken = m_blocked | occupied;
@@ -143,22 +112,23 @@ inline LayoutSampler::Placing LayoutSampler::PlaceShip(uint32_t& state, const Sh
         if (Aborted()) {
             return Placing::Aborted;
         }
-        // A few draws of (r, c, o), each computed straight from the state at
-        // the start of the batch rather than from the draw before it, so the
-        // processor can work on the next one while the last is tested. The
-        // generator moves on by exactly the values used.
+        // The draws of a batch are all tested before one branch takes the
+        // first that fits: a branch per draw would be mispredicted at nearly
+        // every placement.
+        const uint8_t* ahead = stream.Ahead();
+        unsigned fits = 0;
         for (int k = 0; k < kDrawsPerBatch; ++k) {
-            uint32_t r = ValueAfter(state, 3 * k + 1) % 10;
-            uint32_t c = ValueAfter(state, 3 * k + 2) % 10;
-            uint32_t o = ValueAfter(state, 3 * k + 3) % 2;
-            const CellMask& placement = byDraw[(r * 10 + c) * 2 + o];
-            if (!placement.Intersects(taken)) {
-                occupied |= placement;
-                state = StateAfter(state, 3 * (k + 1));
-                return Placing::Placed;
-            }
+            fits |= static_cast<unsigned>(!byDraw[ahead[k]].Intersects(taken)) << k;
         }
-        state = StateAfter(state, 3 * kDrawsPerBatch);
+        if (fits != 0) {
+            const int k = LowestBit(fits);
+            occupied |= byDraw[ahead[k]];
+            stream.Skip(k + 1);
+            draws += k + 1;
+            return Placing::Placed;
+        }
+        stream.Skip(kDrawsPerBatch);
+        draws += kDrawsPerBatch;
         failed += kDrawsPerBatch;
         if (failed % kDrawsBeforeRoomCheck == 0) {
             if (failed == kDrawsBeforeRoomCheck && !ship.FitsBeside(taken)) {

@@ -8,6 +8,7 @@
 
 #include "engine/Board.h"
 #include "engine/CellMask.h"
+#include "engine/DrawStream.h"
 #include "engine/Random.h"
 #include "engine/ShipPlacements.h"
 
@@ -43,6 +44,7 @@ private:
 struct SampleTally {
     CellCounts counts{};
     int samples = 0;
+    int64_t draws = 0; // placement draws (r, c, o) made, for the benchmark
     bool aborted = false;
     bool outOfTime = false;
 };
@@ -55,7 +57,8 @@ struct SampleTally {
 // already occupied cell. Without open hits every layout is taken as drawn;
 // with open hits layouts are drawn again until they cover all of them.
 //
-// Each placement is on bit masks of the 100 cells, so a sample copies nothing.
+// Each placement is on bit masks of the 100 cells, so a sample copies nothing,
+// and the draws come computed ahead from a DrawStream.
 // Bounds that keep every search inside its time budget:
 // - a ship that has no room on the board even alone is left out of every
 //   layout (the grid as read cannot hold it);
@@ -70,9 +73,10 @@ class LayoutSampler {
 public:
     static constexpr int kDrawsBeforeRoomCheck = 64;
     static constexpr int kLayoutsPerClockReading = 16;
-    // Draws computed side by side when placing a ship (divides kDrawsBeforeRoomCheck).
+    // Draws tested between two looks at abortSearch (divides kDrawsBeforeRoomCheck).
     static constexpr int kDrawsPerBatch = 4;
     static_assert(kDrawsBeforeRoomCheck % kDrawsPerBatch == 0, "the room check falls between batches");
+    static_assert(kDrawsPerBatch <= DrawStream::kAhead, "a batch is read ahead of the stream in one piece");
 
     LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& abortSearch, const SearchTimer& timer);
 
@@ -81,8 +85,8 @@ public:
 private:
     enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
 
-    Placing PlaceFleet(uint32_t& state, CellMask& occupied) const;
-    Placing PlaceShip(uint32_t& state, const ShipPlacements& ship, CellMask& occupied) const;
+    Placing PlaceFleet(DrawStream& stream, CellMask& occupied, int64_t& draws) const;
+    Placing PlaceShip(DrawStream& stream, const ShipPlacements& ship, CellMask& occupied, int64_t& draws) const;
     bool Aborted() const { return m_abortSearch.load(std::memory_order_relaxed); }
 
     CellMask m_blocked;

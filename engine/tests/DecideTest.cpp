@@ -203,6 +203,125 @@ TEST(Decide, StateChangeDuringTheSearchAbortsIt)
     EXPECT_EQ(engine.engineState, TurnState({13}));
 }
 
+// One screen reading: the state string and the board.
+struct Screen {
+    std::string state;
+    Board board;
+};
+
+struct ReturnCase {
+    const char* name;
+    std::vector<Screen> screens; // the first starts the search; the rest come while it runs
+};
+
+// However the screen wavers while a search runs, once it settles the turn ends
+// in a shot for the position that stays on screen.
+TEST(Decide, ScreenSettlingDuringTheSearchEndsInAShotForIt)
+{
+    const uint32_t seed = 4242;
+    const std::string turn = TurnState({13, 16});
+    Board flicker = kOneHit;
+    flicker[77].miss = true;
+    Board fired = kOneHit;
+    fired[34].miss = true;
+    const Screen a{turn, kOneHit};
+    const ReturnCase cases[] = {
+        {"A", {a}},
+        {"A, banner for one tick, A", {a, {TurnState({13, 16}, {21}), kOneHit}, a}},
+        {"A, a turn lamp misread once, A", {a, {StateWith({13, 16, 19}), kOneHit}, a}},
+        {"A, a cell misread once, A", {a, {turn, flicker}, a}},
+        {"A, game-over event, A", {a, {TurnState({13, 16}, {2}), kOneHit}, a}},
+        {"A, then a shot fired: B", {a, {turn, fired}}},
+    };
+    for (const ReturnCase& c : cases) {
+        Engine engine;
+        HeldClock clock(seed, 1); // destroyed first: lets a held search go
+        engine.clock = clock.Clock();
+        for (const Screen& screen : c.screens) {
+            engine.screenBoard = screen.board;
+            engine.Decide(screen.state);
+            ASSERT_TRUE(engine.searching) << c.name; // the first search is held all along
+        }
+        clock.Release();
+
+        const Screen& last = c.screens.back();
+        Codes codes;
+        for (int call = 0; call < 3 && codes.empty(); ++call) {
+            ASSERT_TRUE(WaitForSearch(engine)) << c.name;
+            codes = engine.Decide(last.state);
+        }
+        EXPECT_EQ(codes, Codes{kFireAction}) << c.name;
+        EXPECT_EQ(engine.shot.load(), ReferenceSearch(last.board, last.state, seed)) << c.name;
+    }
+}
+
+// A search that finishes between Decide's look at the screen and its answer
+// has computed its shot for the board it started on; the screen has moved on.
+TEST(Decide, ShotFinishedDuringTheCallIsNotFiredAtANewerBoard)
+{
+    const uint32_t seed = 99;
+    const std::string turn = TurnState({13});
+
+    // The cell a search that stops after one layout chooses on kOneHit.
+    int oldChoice = -1;
+    {
+        Engine probe;
+        HeldClock probeClock(seed, 2);
+        probeClock.Release();
+        probe.clock = probeClock.Clock();
+        probe.engineState = turn;
+        probe.engineBoard = kOneHit;
+        oldChoice = CellAt(kOneHit, probe.Search(kOneHit));
+    }
+    ASSERT_GE(oldChoice, 0);
+
+    Engine engine;
+    HeldClock clock(seed, 2);
+    engine.clock = clock.Clock();
+    engine.screenBoard = kOneHit;
+    EXPECT_EQ(engine.Decide(turn), Codes{});
+    ASSERT_TRUE(clock.WaitUntilHolding());
+
+    // Meanwhile that very cell has been fired at. The search finishes just
+    // after Decide has compared the screen, with its shot for kOneHit.
+    Board fired = kOneHit;
+    fired[oldChoice].miss = true;
+    engine.screenBoard = fired;
+    bool finished = false;
+    engine.screenCompared = [&] {
+        if (!finished) {
+            clock.Release();
+            finished = WaitForSearch(engine);
+        }
+    };
+    EXPECT_EQ(engine.Decide(turn), Codes{});
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(CellAt(kOneHit, engine.shot.load()), oldChoice);
+
+    // The next calls search the new board and fire at its cell.
+    EXPECT_EQ(engine.Decide(turn), Codes{});
+    ASSERT_TRUE(WaitForSearch(engine));
+    EXPECT_EQ(engine.Decide(turn), Codes{kFireAction});
+    EXPECT_EQ(engine.shot.load(), ReferenceSearch(fired, turn, seed));
+    EXPECT_NE(CellAt(fired, engine.shot.load()), oldChoice);
+}
+
+// A finished shot waits while the screen shows something else and is fired
+// once its own position is back.
+TEST(Decide, FinishedShotWaitsForItsPosition)
+{
+    const std::string turn = TurnState({13});
+    Engine engine;
+    engine.clock = FakeClock(5).Clock();
+    engine.screenBoard = kOneHit;
+    EXPECT_EQ(engine.Decide(turn), Codes{});
+    ASSERT_TRUE(WaitForSearch(engine));
+
+    EXPECT_EQ(engine.Decide(StateWith({13, 19})), Codes{}); // the opponent's lamp
+    EXPECT_FALSE(engine.searching);
+    EXPECT_EQ(engine.Decide(turn), Codes{kFireAction});
+}
+
 TEST(Decide, DestroyingTheEngineStopsItsSearch)
 {
     auto engine = std::make_unique<Engine>();

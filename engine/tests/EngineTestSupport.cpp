@@ -1,5 +1,10 @@
 #include "engine/tests/EngineTestSupport.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+
 Board BoardFromPicture(const std::vector<std::string>& rows)
 {
     Board board(kBoardCells);
@@ -65,4 +70,56 @@ EngineClock FakeClock::Clock() const
         return shared->seed;
     };
     return clock;
+}
+
+HeldClock::HeldClock(uint32_t seed, int heldReading) : m_shared(std::make_shared<Shared>())
+{
+    m_shared->seed = seed;
+    m_shared->heldReading = heldReading;
+}
+
+HeldClock::~HeldClock()
+{
+    Release();
+}
+
+EngineClock HeldClock::Clock() const
+{
+    // Starts just below the 32-bit wrap, like the program's tick count may.
+    constexpr uint32_t kStart = 0xFFFFFF00u;
+    std::shared_ptr<Shared> shared = m_shared;
+    EngineClock clock;
+    clock.tickCount = [shared] {
+        const int reading = ++shared->readings;
+        if (reading < shared->heldReading) {
+            return kStart;
+        }
+        if (reading == shared->heldReading) {
+            shared->holding = true;
+            while (!shared->released) {
+                std::this_thread::yield();
+            }
+            shared->holding = false;
+        }
+        return kStart + kSearchBudgetMs + 1;
+    };
+    clock.calendarSeconds = [shared] { return shared->seed; };
+    return clock;
+}
+
+void HeldClock::Release()
+{
+    m_shared->released = true;
+}
+
+bool HeldClock::WaitUntilHolding() const
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!m_shared->holding) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
 }

@@ -4,12 +4,19 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Board.h"
 #include "engine/EngineClock.h"
 #include "engine/ShotPoint.h"
+
+// Lets test failures show a point as (x, y).
+inline void PrintTo(const ShotPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 
 // A board drawn as ten rows of ten characters:
 //   '.' untouched   'o' miss   'X' open hit   'S' sunk (hit and sunk)   'm' marked
@@ -51,7 +58,40 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// A clock that holds a search on one reading of its tick count until the
+// test lets it go, with a fixed seed for every search. Reading number
+// `heldReading` waits for Release(): 1 is the search's start, so the search
+// then looks at abortSearch before its first layout; 2 follows its first
+// layout, after which it reports the budget spent and the search answers from
+// that layout without looking at abortSearch again. From then on every reading
+// returns the same tick, so later searches run all their samples.
+class HeldClock {
+public:
+    HeldClock(uint32_t seed, int heldReading);
+    // Lets a held search go, so that an engine outliving a failed test can stop.
+    ~HeldClock();
+
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+
+    EngineClock Clock() const;
+    void Release();
+    // Waits (20 s at most) until a search is held at the reading.
+    bool WaitUntilHolding() const;
+
+private:
+    struct Shared {
+        std::atomic<int> readings{0};
+        std::atomic<bool> holding{false};
+        std::atomic<bool> released{false};
+        uint32_t seed = 0;
+        int heldReading = 1;
+    };
+    std::shared_ptr<Shared> m_shared;
+};
+
 // The search written the plain way, cell by cell on copies of the board, with
 // the same bounds on hopeless layouts as the engine and no time budget. The
-// engine's answers must match it draw for draw.
-ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed);
+// engine's answers must match it draw for draw. `draws`, when given, receives
+// the number of placement draws (r, c, o) it made.
+ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed, int64_t* draws = nullptr);

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/DrawStream.h"
 #include "engine/Random.h"
 
 namespace {
@@ -64,3 +65,31 @@ TEST(Random, SequenceContinuesTheThreadsGenerator)
 }
 
 } // namespace
+
+// The draws computed ahead in blocks are the triples of the generator's
+// values taken one after another, across block ends, and the stream's state
+// is the generator's after the values used.
+TEST(DrawStream, DrawsAreTheGeneratorsValuesInThrees)
+{
+    for (uint32_t seed : {1u, 0xFFFFFFFFu, 1733000000u}) {
+        RandomSequence values(seed);
+        DrawStream stream(seed);
+        for (int taken = 0; taken < 3 * DrawStream::kBlock;) {
+            const int used = 1 + taken % DrawStream::kAhead; // varied steps, over every block end
+            const uint8_t* ahead = stream.Ahead();
+            RandomSequence peek = values;
+            for (int k = 0; k < DrawStream::kAhead; ++k) {
+                const int r = peek.Next() % 10;
+                const int c = peek.Next() % 10;
+                const int o = peek.Next() % 2;
+                ASSERT_EQ(ahead[k], (r * 10 + c) * 2 + o) << "seed " << seed << " draw " << taken + k;
+            }
+            stream.Skip(used);
+            for (int v = 0; v < 3 * used; ++v) {
+                values.Next();
+            }
+            taken += used;
+            ASSERT_EQ(stream.State(), values.State()) << "seed " << seed << " after " << taken;
+        }
+    }
+}

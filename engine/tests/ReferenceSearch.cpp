@@ -6,6 +6,7 @@ namespace {
 
 struct Lcg {
     uint32_t state;
+    int64_t placementDraws = 0; // (r, c, o) triples drawn to place ships
     int Next()
     {
         state = state * 214013u + 2531011u;
@@ -70,6 +71,7 @@ bool PlaceShip(Board& b, int length, Lcg& random)
         int r = random.Next() % 10;
         int c = random.Next() % 10;
         int o = random.Next() % 2;
+        ++random.placementDraws;
         Placement placement = PlacementAt(r, c, o, length);
         if (Free(b, placement)) {
             for (int k = 0; k < placement.length; ++k) {
@@ -138,7 +140,7 @@ int Score(const std::array<int, 100>& count, const std::string& s, bool area, bo
 
 } // namespace
 
-ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed)
+ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t seed, int64_t* draws)
 {
     Lcg random{seed};
     Board a = board;
@@ -187,6 +189,10 @@ ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t
                 ++count[j];
             }
         }
+    }
+
+    if (draws) {
+        *draws = random.placementDraws;
     }
 
     bool weapon = false;

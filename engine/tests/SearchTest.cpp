@@ -62,9 +62,11 @@ TEST(Search, MatchesThePlainSearchOnGamesInProgress)
         const uint32_t seed = 1700000000u + game * 7919u;
         SearchReport report;
         ShotPoint fast = SearchWithSeed(board, state, seed, &report);
-        ShotPoint plain = ReferenceSearch(board, state, seed);
+        int64_t plainDraws = 0;
+        ShotPoint plain = ReferenceSearch(board, state, seed, &plainDraws);
         ASSERT_EQ(CellAt(board, fast), CellAt(board, plain)) << "game " << game << " state " << state;
         EXPECT_EQ(report.samples, kSearchSamples);
+        EXPECT_EQ(report.draws, plainDraws) << "game " << game;
     }
 }
 
