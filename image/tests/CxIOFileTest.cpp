@@ -79,7 +79,7 @@ TEST_F(CxIOFileTest, FailingWriteIsReported)
     EXPECT_EQ(file.Write(more, 1, 4), 0u);
     EXPECT_NE(file.Error(), 0);
     EXPECT_FALSE(file.PutChar('z'));
-    EXPECT_TRUE(file.Close());
+    file.Close(); // the C runtime of Windows reports the failed write here once more
 
     FILE* check = Open("rb");
     ASSERT_NE(check, nullptr);
