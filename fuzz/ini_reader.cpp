@@ -1,5 +1,8 @@
 // Any bytes as a settings file: reading never fails badly, and writing a key
-// makes exactly that key read back while every other key keeps its value.
+// makes exactly that key read back while every other key keeps its value. A
+// file with a UTF-16 mark is read as UTF-16 and written back to the same
+// bytes.
+#include "settings/IniFile.h"
 #include "settings/IniText.h"
 
 #include <cstdint>
@@ -29,7 +32,12 @@ bool Find(std::string_view text, const Name& n, std::string& value)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const IniFile file = DecodeIniFile(bytes);
+    const bool wholeUnits = file.encoding == IniEncoding::Bytes || size % 2 == 0;
+    if (wholeUnits && EncodeIniFile(file) != bytes)
+        std::abort();
+    const std::string_view text = file.text;
     std::string before[std::size(kNames)];
     bool found[std::size(kNames)];
     for (size_t i = 0; i < std::size(kNames); ++i) {
@@ -42,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t target = size % 6;
     const std::string value = "v" + std::to_string(size);
     std::string written = IniSetValue(text, kNames[target].section, kNames[target].key, value);
+    IniFile writtenFile = file;
+    writtenFile.text = written;
+    if (DecodeIniFile(EncodeIniFile(writtenFile)).text != written)
+        std::abort();
     for (size_t i = 0; i < std::size(kNames); ++i) {
         std::string after;
         bool now = Find(written, kNames[i], after);

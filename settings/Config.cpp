@@ -1,7 +1,6 @@
 #include "settings/Config.h"
 
 #include "platform/Platform.h"
-#include "settings/FileStore.h"
 #include "settings/ProfileFile.h"
 
 #include <utility>
@@ -19,26 +18,26 @@ CConfig::CConfig() : m_path(SettingsFilePath()) {}
 
 CConfig::CConfig(std::string path) : m_path(std::move(path)) {}
 
-const std::string& CConfig::Text() const
+const IniFile& CConfig::File() const
 {
-    if (!m_textRead) {
+    if (!m_fileRead) {
         // A missing or unreadable file reads as empty: every key takes its default.
-        if (ReadWholeFile(m_path, m_text) != FileRead::Ok)
-            m_text.clear();
-        m_textRead = true;
+        if (ReadIniFile(m_path, m_file) != FileRead::Ok)
+            m_file = IniFile();
+        m_fileRead = true;
     }
-    return m_text;
+    return m_file;
 }
 
 int32_t CConfig::GetInt(const char* section, const char* key, int32_t defaultValue) const
 {
-    return IniFindInt(Text(), section, key, defaultValue);
+    return IniFileFindInt(File(), section, key, defaultValue);
 }
 
 std::string CConfig::GetString(const char* section, const char* key, const std::string& defaultValue) const
 {
     std::string value;
-    if (IniFindValue(Text(), section, key, value, kProfileValueLimit))
+    if (IniFileFindValue(File(), section, key, value, kProfileValueLimit))
         return value;
     return defaultValue.substr(0, kProfileValueLimit - 1);
 }
@@ -50,7 +49,7 @@ bool CConfig::WriteInt(const char* section, const char* key, int32_t value) cons
 
 bool CConfig::WriteString(const char* section, const char* key, const std::string& text) const
 {
-    m_textRead = false;
-    m_text.clear();
+    m_fileRead = false;
+    m_file = IniFile();
     return ProfileWriteString(m_path, section, key, text);
 }

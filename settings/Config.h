@@ -4,6 +4,8 @@
 // (the first read takes the file's text, which serves the reads after it
 // until the next write).
 
+#include "settings/IniFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,13 +29,13 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    const std::string& Text() const;
+    const IniFile& File() const;
 
     // Full path of the settings file. Kept whole, however long: a path cut at
     // 260 characters would name another file.
     std::string m_path;
-    mutable std::string m_text;
-    mutable bool m_textRead = false;
+    mutable IniFile m_file;
+    mutable bool m_fileRead = false;
 };
 
 // The settings file's full path: the executable's path with everything after

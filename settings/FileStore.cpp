@@ -33,3 +33,16 @@ FileRead ReadWholeFile(const std::string& path, std::string& content)
         content.clear();
     return ok ? FileRead::Ok : FileRead::Failed;
 }
+
+bool IsSaveLeftover(const std::string& fileName, const std::string& savedFileName)
+{
+    const std::string prefix = savedFileName + kSaveMark;
+    if (fileName.size() != prefix.size() + 6 || fileName.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}

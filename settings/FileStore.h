@@ -13,8 +13,22 @@ enum class FileRead { Ok, Missing, Failed };
 // Failed when it is there but cannot be read.
 FileRead ReadWholeFile(const std::string& path, std::string& content);
 
-// Replaces the file's content without ever leaving it half written: the new
-// content goes to a fresh file beside it, is flushed to the disk, and then
-// takes the old file's place in one step. A failure at any point leaves the
-// old file as it was. A read-only file is not replaced. False on failure.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
+// Replaces the file's content. The new content goes to a fresh file beside
+// the old one, is flushed to the disk and then takes the old file's place in
+// one step, so a save cut short leaves the old file whole. Where that cannot
+// be done but the profile functions of Windows would still write the file,
+// the content is written over the old one in place:
+// - no file can be made in the folder (a user allowed to write only the
+//   file itself);
+// - the old file cannot be replaced because another program holds it open
+//   (tried again for about a second first).
+// A link is written through: the file it leads to gets the new content. A
+// read-only file is not written. False on failure, the file then unchanged
+// (except for an in-place write that failed midway). After a save, files
+// that an earlier save cut short left beside the file are removed.
+bool WriteWholeFile(const std::string& path, const std::string& content);
+
+// Temporary files of a save of `path` are named `path` + kSaveMark and six
+// letters or digits.
+constexpr const char* kSaveMark = ".saving-";
+bool IsSaveLeftover(const std::string& fileName, const std::string& savedFileName);

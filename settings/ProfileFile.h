@@ -1,14 +1,23 @@
 #pragma once
 // The private profile functions of Windows (GetPrivateProfileStringA,
 // GetPrivateProfileIntA, WritePrivateProfileStringA), one implementation for
-// every platform, on the INI text rules of IniText.h. Writes are crash-safe:
-// the file is replaced whole, in one step, or not at all.
+// every platform, on the INI text rules of IniText.h, for single-byte and
+// UTF-16 files alike (IniFile.h). Writes keep the file's encoding and go
+// through WriteWholeFile (FileStore.h).
 
+#include "settings/IniFile.h"
 #include "settings/IniText.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// IniFindValue and IniFindInt on a settings file's text in either encoding,
+// with names and values in the program's own text.
+bool IniFileFindValue(const IniFile& file, const std::string& section, const std::string& key, std::string& value,
+                      size_t bufferChars = kProfileValueLimit);
+int32_t IniFileFindInt(const IniFile& file, const std::string& section, const std::string& key,
+                       int32_t defaultValue);
 
 // The value, cut to bufferChars - 1 characters; the default (cut the same
 // way) when the file, the section or the key is missing.

@@ -19,16 +19,22 @@ size_t TemplateStart(const GlyphSet& set, int index)
 
 bool FindGlyphSet(int32_t setId, GlyphSet& set)
 {
-    for (size_t i = 0; i + 2 < kGlyphTemplateValues; ++i) {
-        if (glyphTemplates[i] != setId)
-            continue;
-        set.maxMismatches = glyphTemplates[i + 1];
-        set.maxRowDifferences = glyphTemplates[i + 2];
-        set.first = i + 3;
-        set.end = set.first;
-        while (set.end < kGlyphTemplateValues && glyphTemplates[set.end] != kGlyphSetEnd)
-            ++set.end;
-        return true;
+    // Walk the sets one header at a time: only a header names a set. The
+    // same number elsewhere in the table (0 ends every row, small numbers are
+    // run lengths) is no set, so an id that was never given finds nothing.
+    size_t header = 0;
+    while (header + 2 < kGlyphTemplateValues) {
+        size_t end = header + 3;
+        while (end < kGlyphTemplateValues && glyphTemplates[end] != kGlyphSetEnd)
+            ++end;
+        if (glyphTemplates[header] == setId) {
+            set.maxMismatches = glyphTemplates[header + 1];
+            set.maxRowDifferences = glyphTemplates[header + 2];
+            set.first = header + 3;
+            set.end = end;
+            return true;
+        }
+        header = end + 1;
     }
     return false;
 }

@@ -24,6 +24,7 @@ struct GlyphSet {
     int32_t maxMismatches = 0;
     int32_t maxRowDifferences = 0;
 };
+// False for an id that heads no set, such as 0 before TextRecog::Init.
 bool FindGlyphSet(int32_t setId, GlyphSet& set);
 
 // The character a template's final (negative) value stands for.

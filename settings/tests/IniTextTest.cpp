@@ -1,7 +1,10 @@
+#include "settings/IniFile.h"
 #include "settings/IniText.h"
+#include "settings/Utf16.h"
 #include "settings/ProfileFile.h"
 #include "settings/tests/IniCases.h"
 #include "settings/tests/TempFolder.h"
+#include "settings/tests/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,61 @@ TEST(PortableProfile, UnchangedValueLeavesAReadOnlyFileAlone)
     EXPECT_TRUE(ProfileWriteString(folder.File("s.ini"), "S", "K", "1"));
     EXPECT_FALSE(ProfileWriteString(folder.File("s.ini"), "S", "K", "2"));
     EXPECT_EQ(folder.Read("s.ini"), "[S]\r\nK=1\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// A UTF-16 file comes back byte for byte after a read and a write, whatever
+// code units it holds; its text is UTF-8 in between.
+TEST(IniFile, Utf16FilesRoundTripEveryCodeUnit)
+{
+    struct Case {
+        const char* name;
+        std::u16string units;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"ASCII", u"[S]\r\nK=1\r\n", "[S]\r\nK=1\r\n"},
+        {"two and three bytes", u"\u00E9\u263A", "\xC3\xA9\xE2\x98\xBA"},
+        {"a pair of surrogates", u"\U0001D11E", "\xF0\x9D\x84\x9E"},
+        {"lone surrogates", std::u16string{char16_t(0xDC00), u'a', char16_t(0xD800)}, "\xED\xB0\x80" "a" "\xED\xA0\x80"},
+        {"zero and a late mark", std::u16string{u'a', u'\0', char16_t(0xFEFF)}, std::string("a\0\xEF\xBB\xBF", 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool little : {true, false}) {
+            const std::string bytes = Utf16FileBytes(c.units, little);
+            IniFile file = DecodeIniFile(bytes);
+            EXPECT_EQ(file.encoding, little ? IniEncoding::Utf16LE : IniEncoding::Utf16BE);
+            EXPECT_EQ(file.text, c.utf8);
+            EXPECT_EQ(EncodeIniFile(file), bytes);
+        }
+    }
+    // An odd last byte is no code unit.
+    EXPECT_EQ(DecodeIniFile(Utf16FileBytes(u"ab", true) + "c").text, "ab");
+    // Without a mark the bytes are the text.
+    IniFile plain = DecodeIniFile("\xFF[S]");
+    EXPECT_EQ(plain.encoding, IniEncoding::Bytes);
+    EXPECT_EQ(EncodeIniFile(plain), "\xFF[S]");
+}
+
+TEST(Utf16, BytesThatAreNoUtf8BecomeReplacementCharacters)
+{
+    struct Case {
+        std::string utf8;
+        std::u16string units;
+    };
+    const Case cases[] = {
+        {"\xFF", u"\uFFFD"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong '/'
+        {"\xE2\x98", u"\uFFFD\uFFFD"},       // cut short
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"a\xC3\xA9", u"a\u00E9"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8ToUtf16(c.utf8), c.units) << c.utf8;
 }
 
 } // namespace

@@ -1,15 +1,24 @@
 #include "platform/SimDesktop.h"
 #include "settings/Config.h"
+#include "settings/FileStore.h"
+#include "settings/ProfileFile.h"
 #include "settings/ProgramSettings.h"
 #include "settings/tests/TempFolder.h"
+#include "settings/tests/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -233,6 +242,69 @@ TEST_F(SettingsTest, SavingKeepsCommentsAndUnknownKeysExactly)
                          "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=C:\\My Sounds\\go.wav\r\n");
 }
 
+// A settings file saved as "Unicode" (UTF-16 with a byte-order mark, either
+// byte order): the eight keys are read from it, and a save writes it back in
+// UTF-16 of the same order, changing the eight values and nothing else.
+TEST_F(SettingsTest, Utf16FilesAreReadAndSavedInTheirEncoding)
+{
+    const std::u16string stored = u"; saved by hand \u00FCber \u263A \U0001D11E\r\n"
+                                  u"[SPEED]\r\nPlaySpeed:=9\r\n"
+                                  u"[GENERAL]\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\n"
+                                  u"[Mine]\r\nnote=caf\u00E9\r\n"
+                                  u"[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"
+                                  u"[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=C:\\My Sounds\\go.wav\r\n";
+    const std::u16string saved = u"; saved by hand \u00FCber \u263A \U0001D11E\r\n"
+                                 u"[SPEED]\r\nPlaySpeed:=4\r\n"
+                                 u"[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
+                                 u"[Mine]\r\nnote=caf\u00E9\r\n"
+                                 u"[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
+                                 u"[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Quillfen.wav\r\n";
+    for (bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little endian" : "big endian");
+        WriteIni(Utf16FileBytes(stored, little));
+        LoadSettings();
+        EXPECT_EQ(Describe(ProgramSettings), Describe(SomeValues()));
+
+        SaveSettings(ProgramSettingsRecord());
+        EXPECT_EQ(ReadIni(), Utf16FileBytes(saved, little));
+        LoadSettings();
+        EXPECT_EQ(Describe(ProgramSettings), Describe(ProgramSettingsRecord()));
+    }
+}
+
+TEST_F(SettingsTest, NewKeysGoIntoAUtf16FileAsUtf16)
+{
+    WriteIni(Utf16FileBytes(u"[GENERAL]\r\nTheme=dark\r\n", false));
+    SaveSettings(SomeValues());
+    EXPECT_EQ(ReadIni(), Utf16FileBytes(u"[GENERAL]\r\nTheme=dark\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\n"
+                                        u"AlwaysOnTop:=0\r\n"
+                                        u"[SPEED]\r\nPlaySpeed:=9\r\n"
+                                        u"[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"
+                                        u"[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=C:\\My Sounds\\go.wav\r\n",
+                                        false));
+}
+
+// Temporary files that a save cut short left beside the settings file go
+// with the next save that succeeds; other files stay.
+TEST_F(SettingsTest, ASaveRemovesTheTemporaryFilesOfASaveCutShort)
+{
+    WriteIni(kFirstSave);
+    const std::vector<std::string> kept = {"Other.ini.saving-abc123", "Quillfen.ini", "Quillfen.ini.backup",
+                                           "Quillfen.ini.saving-abc", "Quillfen.ini.saving-abc1234",
+                                           "Quillfen.ini.saving-ab.123"};
+    for (const std::string& name : kept)
+        if (name != "Quillfen.ini")
+            m_folder.Write(name, "keep");
+    m_folder.Write("Quillfen.ini.saving-aB3xY9", std::string(kFirstSave).substr(0, 20));
+    m_folder.Write("Quillfen.ini.saving-000000", "");
+
+    SaveSettings(SomeValues());
+    ExpectFileHolds(SomeValues());
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(m_folder.Files(), sorted);
+}
+
 TEST_F(SettingsTest, ReadOnlyFileSurvivesASave)
 {
     WriteIni(kFirstSave);
@@ -269,6 +341,100 @@ TEST_F(SettingsTest, UnreadableSettingsPathIsNeverReplaced)
 }
 
 #ifndef _WIN32
+// The settings file is a link: the save writes the file it leads to and the
+// link stays a link.
+TEST_F(SettingsTest, SavingThroughALinkWritesItsTarget)
+{
+    namespace fs = std::filesystem;
+    const fs::path ini = m_folder.Path() / "Quillfen.ini";
+    const fs::path shared = m_folder.Path() / "shared";
+    struct Case {
+        const char* name;
+        fs::path linkTarget; // what Quillfen.ini points at
+        fs::path file;       // the file that gets the settings
+        bool fileExists;
+    };
+    const Case cases[] = {
+        {"absolute link", shared / "real.ini", shared / "real.ini", true},
+        {"relative link", fs::path("shared") / "real.ini", shared / "real.ini", true},
+        {"link to a link", shared / "second-link.ini", shared / "real.ini", true},
+        {"link to a file not yet there", shared / "new.ini", shared / "new.ini", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(shared);
+        fs::remove(ini);
+        fs::create_directory(shared);
+        if (c.fileExists)
+            m_folder.Write("shared/real.ini", "; shared\r\n[SPEED]\r\nPlaySpeed:=2\r\n");
+        fs::create_symlink("real.ini", shared / "second-link.ini");
+        fs::create_symlink(c.linkTarget, ini);
+
+        SaveSettings(SomeValues());
+        EXPECT_TRUE(fs::is_symlink(ini));
+        EXPECT_EQ(fs::read_symlink(ini), c.linkTarget);
+        ExpectFileHolds(SomeValues());
+        std::ifstream in(c.file, std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(content.find("PlaySpeed:=9"), std::string::npos);
+        EXPECT_EQ(content.rfind("; shared", 0) == 0, c.fileExists);
+        EXPECT_EQ(fs::is_symlink(shared / "second-link.ini"), true);
+        // Nothing left in either folder but the files of the case.
+        EXPECT_EQ(m_folder.Files(), (std::vector<std::string>{"Quillfen.ini", "shared"}));
+    }
+}
+
+// The user may write the settings file but not its folder: no temporary file
+// can be made there, so the save writes the file in place. The save runs in a
+// child process without the super-user's rights, which would ignore the
+// folder's permissions.
+TEST_F(SettingsTest, FileWritableInAFolderThatIsNotIsSavedInPlace)
+{
+    WriteIni(std::string("; mine\r\n") + kFirstSave);
+    const auto ini = m_folder.Path() / "Quillfen.ini";
+    ASSERT_EQ(::chmod(ini.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_folder.Path().c_str(), 0555), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        SaveSettings(SomeValues());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(m_folder.Path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "could not drop the super-user's rights";
+
+    ExpectFileHolds(SomeValues());
+    EXPECT_EQ(ReadIni().rfind("; mine\r\n[SPEED]\r\nPlaySpeed:=9\r\n", 0), 0u);
+    struct stat after;
+    ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(m_folder.Files(), std::vector<std::string>{"Quillfen.ini"});
+
+    // Written in place, the content may also shrink: nothing of the old tail stays.
+    WriteIni(kFirstSave + std::string(5000, ';'));
+    ::chmod(m_folder.Path().c_str(), 0555);
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        ::_exit(WriteWholeFile(CConfig().Path(), "[SPEED]\r\nPlaySpeed:=3\r\n") ? 0 : 1);
+    }
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(m_folder.Path().c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadIni(), "[SPEED]\r\nPlaySpeed:=3\r\n");
+}
+
 // The disk fills up in the middle of a save: the old file stays whole and
 // no partial file is left behind.
 TEST_F(SettingsTest, WriteFailureMidwayKeepsTheOldFile)

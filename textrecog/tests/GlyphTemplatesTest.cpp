@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 
 using namespace fixtures;
 
@@ -25,6 +27,115 @@ TEST(GlyphTemplates, TableHoldsOneSetOf35DigitTemplates)
     EXPECT_EQ(set.end, 1762u);
     EXPECT_FALSE(FindGlyphSet(2002, set));
     EXPECT_EQ(GlyphTemplateCount(), 35);
+}
+
+// Only a set's header names it: numbers that stand elsewhere in the table
+// (row ends, run lengths, characters, the end mark) find no set.
+TEST(GlyphTemplates, NumbersInsideTheTableNameNoSet)
+{
+    for (int32_t id : {0, 1, 2, 7, 9, -1, -9999, 2000}) {
+        GlyphSet set;
+        EXPECT_FALSE(FindGlyphSet(id, set)) << id;
+        EXPECT_EQ(GlyphTemplateCount(id), 0) << id;
+        EXPECT_TRUE(DecodeGlyph(0, id).empty()) << id;
+    }
+}
+
+// The whole table, typed out glyph by glyph as the game's counter digits were
+// measured (end value, then the rows' run lengths), independently of the table
+// in the code: a single wrong, missing or extra number fails here.
+struct TypedGlyph {
+    int32_t endValue;
+    const char* rows; // run lengths, rows separated by '/'
+};
+
+// clang-format off
+const TypedGlyph kTypedGlyphs[] = {
+        {-7, "1 7 1 / 1 7 1 / 7 1 1 / 6 1 2 / 5 2 2 / 5 1 3 / 5 1 3 / 4 1 4 / 4 1 4 / 4 1 4 / 3 1 5 / 3 1 5 / 3 1 5"},
+        {-1, "4 1 1 / 2 3 1 / 1 4 1 / 1 1 2 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1"},
+        {-9999, "3 2 3 / 2 4 2 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 2 4 2 / 3 2 3"},
+        {-5, "2 5 2 / 2 5 2 / 9 / 1 1 7 / 1 5 3 / 1 6 2 / 1 1 4 1 2 / 7 1 1 / 7 1 1 / 6 1 2 / 1 1 4 1 2 / 1 6 2 / 2 3 4"},
+        {-3, "3 2 3 / 2 4 2 / 1 1 4 1 1 / 1 1 4 1 1 / 5 2 1 / 4 2 2 / 4 2 2 / 6 1 1 / 6 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 6 1 / 3 2 3"},
+        {-8, "2 3 3 / 1 6 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 2 4 2 / 2 4 2 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 6 1 / 2 3 3"},
+        {-6, "3 3 2 / 2 5 1 / 1 1 4 1 1 / 1 1 6 / 1 1 2 2 2 / 1 6 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 2 4 2 / 3 2 3"},
+        {-2, "3 4 2 / 2 6 1 / 2 1 4 1 1 / 1 2 4 1 1 / 7 1 1 / 7 1 1 / 6 1 2 / 5 2 2 / 4 2 3 / 3 1 5 / 2 2 5 / 2 6 1 / 1 7 1"},
+        {-4, "6 1 3 / 5 2 3 / 5 2 3 / 4 3 3 / 3 1 2 1 3 / 3 1 2 1 3 / 2 1 3 1 3 / 1 1 4 1 3 / 1 8 1 / 1 8 1 / 6 1 3 / 6 1 3 / 6 1 3"},
+        {-9, "3 2 3 / 1 5 2 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 1 4 1 1 / 1 6 1 / 2 2 2 1 1 / 6 1 1 / 1 1 4 1 1 / 1 5 2 / 2 3 3"},
+        {-5, "2 6 1 / 2 6 1 / 2 1 6 / 2 1 6 / 1 5 3 / 1 7 1 / 1 2 3 2 1 / 7 1 1 / 7 1 1 / 7 1 1 / 1 2 3 2 1 / 1 6 2 / 2 4 3"},
+        {-1, "5 1 1 / 4 2 1 / 3 3 1 / 1 5 1 / 1 2 2 1 1 / 5 1 1 / 5 1 1 / 5 1 1 / 5 1 1 / 5 1 1 / 5 1 1 / 5 1 1 / 5 1 1"},
+        {-1, "5 1 1 / 4 2 1 / 2 4 1 / 1 5 1 / 1 2 1 2 1 / 1 1 2 2 1 / 4 2 1 / 4 2 1 / 4 2 1 / 4 2 1 / 4 2 1 / 4 2 1 / 4 2 1"},
+        {-7, "1 5 1 / 5 1 1 / 4 1 2 / 3 2 2 / 3 1 3 / 3 1 3 / 2 1 4 / 2 1 4 / 2 1 4"},
+        {-5, "2 4 1 / 2 1 4 / 2 1 4 / 1 4 2 / 1 1 3 1 1 / 5 1 1 / 5 1 1 / 1 1 3 1 1 / 2 3 2"},
+        {-9, "2 3 2 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 2 4 1 / 5 1 1 / 1 1 3 1 1 / 2 3 2"},
+        {-1, "4 1 1 / 2 3 1 / 1 4 1 / 1 1 2 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1"},
+        {-6, "2 3 2 / 5 1 1 / 1 1 5 / 1 4 2 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 5 1 1 / 2 3 2"},
+        {-3, "2 3 2 / 1 1 3 1 1 / 5 1 1 / 3 2 2 / 5 1 1 / 5 1 1 / 5 1 1 / 1 1 3 1 1 / 2 3 2"},
+        {-8, "2 3 2 / 1 2 2 1 1 / 1 1 3 1 1 / 1 2 2 1 1 / 2 3 2 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 2 3 2"},
+        {-9999, "2 3 2 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 2 3 2"},
+        {-4, "4 1 3 / 4 1 3 / 3 2 3 / 2 1 1 1 3 / 2 1 1 1 3 / 1 1 2 1 3 / 1 6 1 / 4 1 3 / 4 1 3"},
+        {-6, "2 3 2 / 2 1 2 1 1 / 1 1 5 / 1 4 2 / 1 1 3 1 1 / 1 1 3 1 1 / 1 1 3 1 1 / 2 1 2 1 1 / 2 3 2"},
+        {-4, "4 1 2 / 4 1 2 / 3 2 2 / 2 1 1 1 2 / 4 1 2 / 1 1 2 1 2 / 1 5 1 / 4 1 2 / 4 1 2"},
+        {-2, "2 3 2 / 1 1 3 1 1 / 5 1 1 / 5 1 1 / 4 2 1 / 3 2 2 / 2 2 3 / 2 1 4 / 1 5 1"},
+        {-7, "1 6 1 / 1 6 1 / 5 1 2 / 4 1 3 / 4 1 3 / 3 1 4 / 3 1 4 / 3 1 4 / 2 2 4 / 2 2 4"},
+        {-9999, "2 3 3 / 1 5 2 / 1 2 2 2 1 / 1 1 3 2 1 / 1 1 3 2 1 / 1 1 3 2 1 / 1 1 3 2 1 / 1 2 2 2 1 / 1 5 2 / 2 3 3"},
+        {-1, "3 2 1 / 2 3 1 / 1 4 1 / 3 2 1 / 3 2 1 / 3 2 1 / 3 2 1 / 3 2 1 / 3 2 1 / 3 2 1"},
+        {-1, "4 1 1 / 3 2 1 / 1 4 1 / 1 1 2 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1 / 4 1 1"},
+        {-2, "2 3 3 / 1 5 2 / 1 1 3 2 1 / 1 1 3 1 2 / 5 1 2 / 4 1 3 / 3 1 4 / 2 1 5 / 1 6 1 / 1 6 1"},
+        {-9, "2 3 3 / 1 5 2 / 1 1 3 1 2 / 1 1 3 2 1 / 1 6 1 / 2 5 1 / 5 2 1 / 1 1 3 1 2 / 1 5 2 / 2 3 3"},
+        {-8, "2 4 2 / 1 5 2 / 1 2 2 2 1 / 1 2 2 2 1 / 2 4 2 / 2 4 2 / 1 1 3 2 1 / 1 1 3 2 1 / 1 6 1 / 2 4 2"},
+        {-9, "2 3 3 / 1 5 2 / 1 2 2 2 1 / 1 2 2 2 1 / 1 6 1 / 2 3 1 1 1 / 6 1 1 / 1 2 2 2 1 / 2 4 2 / 2 3 3"},
+        {-4, "5 1 2 / 4 2 2 / 3 3 2 / 2 2 1 1 2 / 2 1 2 1 2 / 1 1 3 1 2 / 1 6 1 / 1 6 1 / 5 1 2 / 5 1 2"},
+        {-3, "2 3 3 / 1 5 2 / 1 1 3 1 2 / 5 1 2 / 3 2 3 / 5 1 2 / 1 1 3 2 1 / 1 2 2 2 1 / 1 5 2 / 2 3 3"},
+};
+// clang-format on
+
+std::vector<int32_t> TypedTable()
+{
+    std::vector<int32_t> table = {2001, 2, 0};
+    for (const TypedGlyph& glyph : kTypedGlyphs) {
+        std::istringstream in(glyph.rows);
+        std::string word;
+        while (in >> word) {
+            if (word == "/")
+                table.push_back(0);
+            else
+                table.push_back(std::stoi(word));
+        }
+        table.push_back(0);
+        table.push_back(glyph.endValue);
+    }
+    table.push_back(2000);
+    return table;
+}
+
+TEST(GlyphTemplates, TableEqualsTheTypedGlyphs)
+{
+    const std::vector<int32_t> typed = TypedTable();
+    ASSERT_EQ(typed.size(), kGlyphTemplateValues);
+    for (size_t i = 0; i < typed.size(); ++i)
+        ASSERT_EQ(glyphTemplates[i], typed[i]) << "value " << i;
+}
+
+TEST(GlyphTemplates, ChecksumAndSpotValues)
+{
+    // A rolling checksum (h = 31 h + value, 32 bits) and the plain sum of
+    // all 1763 values, worked out by hand from the typed glyphs.
+    uint32_t rolling = 0;
+    int64_t sum = 0;
+    for (int32_t value : glyphTemplates) {
+        rolling = rolling * 31u + uint32_t(value);
+        sum += value;
+    }
+    EXPECT_EQ(rolling, 2714974389u);
+    EXPECT_EQ(sum, -23257);
+
+    // A spread of single entries: (index, value).
+    const std::pair<size_t, int32_t> spots[] = {
+        {0, 2001}, {1, 2}, {2, 0}, {3, 1}, {4, 7}, {6, 0}, {11, 7}, {55, -7}, {56, 4},
+        {106, -1}, {107, 3}, {177, -9999}, {178, 2}, {1761, -3}, {1762, 2000},
+    };
+    for (auto [index, value] : spots)
+        EXPECT_EQ(glyphTemplates[index], value) << "value " << index;
 }
 
 TEST(GlyphTemplates, EachTemplateDecodesToItsRowsAndCharacter)

@@ -204,6 +204,20 @@ TEST_F(TextRecogTest, RecogniseGlyphThresholdsFirstAndReadsPalettePictures)
     EXPECT_EQ(noSet.RecogniseGlyph(glyph, kWhite, kBlack, 25), '.');
 }
 
+// Before Init there is no template set: every glyph reads as '.', never as
+// a digit matched against some stretch of the table.
+TEST(TextRecogBeforeInit, RecognisesNothing)
+{
+    TextRecog fresh;
+    for (int n = 0; n < GlyphTemplateCount(); ++n) {
+        std::vector<std::vector<bool>> rows = DecodeGlyph(n);
+        CxImage glyph = Solid(int32_t(rows[0].size()), int32_t(rows.size()), kBlack);
+        PaintGlyph(glyph, n, 0, 0, kWhite, kBlack);
+        EXPECT_EQ(fresh.RecogniseGlyph(glyph, kWhite, kBlack, 25), '.') << "template " << n + 1;
+        EXPECT_EQ(MatchGlyph(TemplateRuns(n), fresh.TemplateSet()), '.') << "template " << n + 1;
+    }
+}
+
 TEST_F(TextRecogTest, InitKeepsItsFields)
 {
     recog.Init(77, -5, 9, kCounterGlyphSet);
