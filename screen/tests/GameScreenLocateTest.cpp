@@ -596,7 +596,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
 
     UsePlatformTemplates();
     const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
-    SetTemplateSource(TemplateSource());
+    SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
     EXPECT_FALSE(foundWithPlatformBitmaps);
 
     StartOver();
