@@ -4,6 +4,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
+#include "image/BmpFileReader.h"
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
@@ -732,4 +733,33 @@ TEST_F(GameTest, APageWidgetThatVanishesResizesNothing)
         desktop.WindowRectOf(game, now);
         EXPECT_EQ(now, l.rect) << pageClass;
     }
+}
+
+// The program checks at start-up that every picture the reader looks for can
+// be loaded; one that cannot is named then, and again when a search needs it.
+TEST_F(GameTest, MissingTemplatesAreNamedNotSilentlyUnmatched)
+{
+    EXPECT_TRUE(MissingReaderTemplates().empty());
+    const std::vector<int> ids = ReaderTemplateIds();
+    for (int id : {988, 998, 997, 996, 994, 204, 182, 189, 157, 176, 179, 171, 173, 174, 213, 172, 175, 995, 205, 197,
+                   198, 187, 188, 180, 181, 177, 178, 185, 186, 183, 184, 196, 199, 195, 194, 193, 192, 191, 190, 201,
+                   200, 203, 206, 207, 208, 209, 210, 211, 212})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+
+    // The program's resources lack the board's first anchor picture.
+    UsePlatformTemplates();
+    desktop.SetBitmapFolder(std::string());
+    for (int id : ids) {
+        CxImage picture;
+        if (id != 157 && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
+                                     picture))
+            desktop.AddBitmap(id, picture);
+    }
+    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{157});
+
+    UsePlatformTemplates();
+    OpenGame(sim::DefaultSituation(4));
+    PassesToFind(6);
+    const std::vector<int> failed = FailedTemplates();
+    EXPECT_NE(std::find(failed.begin(), failed.end(), 157), failed.end());
 }
