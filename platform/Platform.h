@@ -29,6 +29,11 @@ struct WindowRect {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
     bool operator!=(const WindowRect& o) const { return !(*this == o); }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Intersects(const WindowRect& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
 };
 
 // A point in screen pixels.
@@ -163,6 +168,11 @@ public:
     virtual bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) = 0;
     // A top-level window by exact class name and title (FindWindowA); 0 when none.
     virtual WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) = 0;
+    // The shown top-level windows in front of the top-level `window` whose
+    // outer rectangle meets area (screen coordinates), front to back: what
+    // covers that part of the window on screen. Hidden, minimised and
+    // cloaked windows cover nothing.
+    virtual std::vector<WindowHandle> WindowsInFront(WindowHandle window, const WindowRect& area) = 0;
 
     // ---- screen ----
     // The pixels the screen shows in area (right and bottom exclusive), windows
@@ -175,6 +185,9 @@ public:
     // origin is negative when a monitor lies left of or above the primary one.
     virtual WindowRect VirtualScreen() = 0;
     virtual int32_t MonitorCount() = 0;
+    // Each monitor's own rectangle (EnumDisplayMonitors, GetMonitorInfo).
+    // Their union can have gaps where monitors of different sizes meet.
+    virtual std::vector<WindowRect> MonitorRects() = 0;
 
     // ---- input ----
     // Inserts the records into the input stream; returns how many were taken.

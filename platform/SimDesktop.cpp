@@ -252,7 +252,7 @@ void SimDesktop::VanishAfterCalls(WindowHandle window, int32_t calls)
 
 // ---------------------------------------------------------------- helpers
 
-void SimDesktop::BeforeCall()
+void SimDesktop::BeforeCall(const char* operation)
 {
     if (m_vanishing && m_calls >= m_vanishAtCall) {
         DestroyWindow(m_vanishing);
@@ -260,6 +260,11 @@ void SimDesktop::BeforeCall()
         m_vanishAtCall = -1;
     }
     ++m_calls;
+    if (m_callHandler) {
+        // A copy: the handler may replace itself.
+        std::function<void(const std::string&)> handler = m_callHandler;
+        handler(operation);
+    }
 }
 
 SimDesktop::Window* SimDesktop::Find(WindowHandle window)
@@ -300,13 +305,13 @@ std::string SimDesktop::Truncated(const std::string& text, size_t bufferChars) c
 
 std::vector<WindowHandle> SimDesktop::TopLevelWindows()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_topLevel;
 }
 
 std::vector<WindowHandle> SimDesktop::DescendantWindows(WindowHandle parent)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     std::vector<WindowHandle> out;
     CollectDescendants(parent, out);
     return out;
@@ -314,7 +319,7 @@ std::vector<WindowHandle> SimDesktop::DescendantWindows(WindowHandle parent)
 
 std::string SimDesktop::ClassNameOf(WindowHandle window, size_t bufferChars)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     if (window == kDesktopHandle)
         return Truncated("#32769", bufferChars);
     Window* w = Find(window);
@@ -323,14 +328,14 @@ std::string SimDesktop::ClassNameOf(WindowHandle window, size_t bufferChars)
 
 std::string SimDesktop::TitleOf(WindowHandle window, size_t bufferChars)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     Window* w = Find(window);
     return w ? Truncated(w->title, bufferChars) : std::string();
 }
 
 bool SimDesktop::WindowRectOf(WindowHandle window, WindowRect& out)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     if (window == kDesktopHandle) {
         out = WindowRect{0, 0, m_primary.width, m_primary.height};
         return true;
@@ -344,13 +349,13 @@ bool SimDesktop::WindowRectOf(WindowHandle window, WindowRect& out)
 
 bool SimDesktop::IsWindow(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return window == kDesktopHandle || Find(window) != nullptr;
 }
 
 bool SimDesktop::IsWindowVisible(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     if (window == kDesktopHandle)
         return true;
     // Like the real call: the window and every ancestor carry the visible style.
@@ -365,7 +370,7 @@ bool SimDesktop::IsWindowVisible(WindowHandle window)
 
 uint32_t SimDesktop::WindowStyle(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     Window* w = Find(window);
     if (!w)
         return window == kDesktopHandle ? uint32_t(kStyleVisible) : 0;
@@ -381,21 +386,21 @@ uint32_t SimDesktop::WindowStyle(WindowHandle window)
 
 bool SimDesktop::IsMinimised(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     Window* w = Find(window);
     return w && w->minimised;
 }
 
 WindowHandle SimDesktop::ParentOf(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     Window* w = Find(window);
     return w ? w->parent : 0;
 }
 
 WindowHandle SimDesktop::DesktopWindow()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return kDesktopHandle;
 }
 
@@ -421,20 +426,20 @@ WindowHandle SimDesktop::WindowAt(ScreenPoint point)
 
 WindowHandle SimDesktop::WindowFromPoint(ScreenPoint point)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     WindowHandle window = WindowAt(point);
     return window ? window : kDesktopHandle;
 }
 
 WindowHandle SimDesktop::ForegroundWindow()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_foreground;
 }
 
 bool SimDesktop::SetForegroundWindow(WindowHandle window)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     WindowHandle top = TopLevelOf(window);
     if (!top || !m_foregroundAllowed)
         return false;
@@ -445,7 +450,7 @@ bool SimDesktop::SetForegroundWindow(WindowHandle window)
 
 bool SimDesktop::ResizeWindow(WindowHandle window, int32_t width, int32_t height)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     Window* w = Find(window);
     if (!w)
         return false;
@@ -458,9 +463,24 @@ bool SimDesktop::ResizeWindow(WindowHandle window, int32_t width, int32_t height
     return true;
 }
 
+std::vector<WindowHandle> SimDesktop::WindowsInFront(WindowHandle window, const WindowRect& area)
+{
+    BeforeCall(__func__);
+    std::vector<WindowHandle> covering;
+    for (WindowHandle top : m_topLevel) {
+        if (top == window)
+            return covering;
+        const Window& w = m_windows[top];
+        if (w.visible && !w.minimised && w.rect.Intersects(area))
+            covering.push_back(top);
+    }
+    // Not a top-level window of this desktop: nothing is known to be in front.
+    return {};
+}
+
 WindowHandle SimDesktop::FindTopLevelWindow(const std::string& className, const std::string& title)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     for (WindowHandle top : m_topLevel) {
         const Window& w = m_windows[top];
         if ((className.empty() || EqualNoCase(w.className, className)) &&
@@ -515,7 +535,7 @@ void SimDesktop::DrawWindow(WindowHandle window, const WindowRect& clip, const W
 
 bool SimDesktop::GrabScreen(const WindowRect& area, CxImage& out)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     if (m_failGrabs != 0) {
         if (m_failGrabs > 0)
             --m_failGrabs;
@@ -542,19 +562,25 @@ bool SimDesktop::GrabScreen(const WindowRect& area, CxImage& out)
 
 ScreenSize SimDesktop::PrimaryScreenSize()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_primary;
+}
+
+std::vector<WindowRect> SimDesktop::MonitorRects()
+{
+    BeforeCall(__func__);
+    return m_monitors;
 }
 
 WindowRect SimDesktop::VirtualScreen()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return AllMonitors();
 }
 
 int32_t SimDesktop::MonitorCount()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return int32_t(m_monitors.size());
 }
 
@@ -632,7 +658,7 @@ void SimDesktop::KeyboardEvent(const KeyboardInputRecord& record)
 
 uint32_t SimDesktop::SendInput(const std::vector<InputRecord>& records)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     for (const InputRecord& record : records) {
         m_recorded.push_back(record);
         if (record.type == InputRecord::Keyboard) {
@@ -665,20 +691,20 @@ uint32_t SimDesktop::SendInput(const std::vector<InputRecord>& records)
 
 ScreenPoint SimDesktop::CursorPosition()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_cursor;
 }
 
 bool SimDesktop::SetCursorPosition(ScreenPoint point)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     MoveCursor(point);
     return true;
 }
 
 int16_t SimDesktop::AsyncKeyState(int32_t virtualKey)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     bool down;
     if (virtualKey == kVkLeftButton)
         down = m_physicalDown[0];
@@ -695,7 +721,7 @@ int16_t SimDesktop::AsyncKeyState(int32_t virtualKey)
 
 bool SimDesktop::MouseButtonsSwapped()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_buttonsSwapped;
 }
 
@@ -703,26 +729,26 @@ bool SimDesktop::MouseButtonsSwapped()
 
 uint32_t SimDesktop::TickCount()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_ticks;
 }
 
 void SimDesktop::Sleep(uint32_t milliseconds)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     m_sleeps.push_back(milliseconds);
     m_ticks += milliseconds;
 }
 
 int64_t SimDesktop::CalendarTime()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_calendarSeconds;
 }
 
 LocalDateTime SimDesktop::LocalTime()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_localTime;
 }
 
@@ -730,7 +756,7 @@ LocalDateTime SimDesktop::LocalTime()
 
 void SimDesktop::PumpPendingMessages()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     ++m_pumpCount;
     while (!m_tasks.empty()) {
         std::function<void()> task = std::move(m_tasks.front());
@@ -745,24 +771,28 @@ void SimDesktop::PumpPendingMessages()
 
 bool SimDesktop::LoadBitmapById(int32_t id, CxImage& out)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     auto it = m_bitmaps.find(id);
     if (it != m_bitmaps.end()) {
         out = it->second;
         return true;
     }
-    std::string path = "resources/bitmaps/" + std::to_string(id) + ".bmp";
+    if (m_bitmapFolder.empty()) {
+        out.Free();
+        return false;
+    }
+    std::string path = m_bitmapFolder + "/" + std::to_string(id) + ".bmp";
     return ReadBmpFile(path.c_str(), out);
 }
 
 void SimDesktop::PlaySoundFile(const std::string& path)
 {
-    BeforeCall();
+    BeforeCall(__func__);
     m_playedSounds.push_back(path);
 }
 
 std::string SimDesktop::ModuleFileName()
 {
-    BeforeCall();
+    BeforeCall(__func__);
     return m_moduleFileName;
 }

@@ -111,6 +111,9 @@ public:
     const std::vector<std::string>& PlayedSounds() const { return m_playedSounds; }
     // Bitmaps handed out by LoadBitmapById before the file lookup.
     void AddBitmap(int32_t id, const CxImage& picture) { m_bitmaps[id] = picture; }
+    // The folder whose "<id>.bmp" files stand for the program's bitmap
+    // resources; without one only the added bitmaps exist.
+    void SetBitmapFolder(const std::string& folder) { m_bitmapFolder = folder; }
 
     // ---- faults ----
     // The next n screen grabs fail (-1: all of them until reset with 0).
@@ -120,6 +123,10 @@ public:
     void VanishAfterCalls(WindowHandle window, int32_t calls);
     // Platform calls made so far (every operation of the interface counts one).
     int64_t CallCount() const { return m_calls; }
+    // Called at the start of every operation of the interface with its name
+    // ("WindowRectOf", "AsyncKeyState"...), before it does anything, so a test
+    // can change the desktop at an exact moment of a pass.
+    void OnCall(std::function<void(const std::string& operation)> handler) { m_callHandler = std::move(handler); }
 
     // ---- Platform ----
     std::vector<WindowHandle> TopLevelWindows() override;
@@ -138,10 +145,12 @@ public:
     bool SetForegroundWindow(WindowHandle window) override;
     bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override;
     WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
+    std::vector<WindowHandle> WindowsInFront(WindowHandle window, const WindowRect& area) override;
     bool GrabScreen(const WindowRect& area, CxImage& out) override;
     ScreenSize PrimaryScreenSize() override;
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;
+    std::vector<WindowRect> MonitorRects() override;
     uint32_t SendInput(const std::vector<InputRecord>& records) override;
     ScreenPoint CursorPosition() override;
     bool SetCursorPosition(ScreenPoint point) override;
@@ -172,7 +181,7 @@ private:
         ResizeHandler onResize;
     };
 
-    void BeforeCall();
+    void BeforeCall(const char* operation);
     WindowRect AllMonitors() const;
     Window* Find(WindowHandle window);
     WindowHandle NewWindow(WindowHandle parent, const std::string& className, const std::string& title,
@@ -221,9 +230,11 @@ private:
     std::string m_moduleFileName = "C:\\Keelmate\\Keelmate.exe";
     std::vector<std::string> m_playedSounds;
     std::map<int32_t, CxImage> m_bitmaps;
+    std::string m_bitmapFolder;
 
     int32_t m_failGrabs = 0;
     WindowHandle m_vanishing = 0;
     int64_t m_vanishAtCall = -1;
     int64_t m_calls = 0;
+    std::function<void(const std::string&)> m_callHandler;
 };

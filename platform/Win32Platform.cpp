@@ -3,6 +3,7 @@
 #include "image/CxImage.h"
 
 #include <windows.h>
+#include <dwmapi.h>
 #include <mmsystem.h>
 
 #include <ctime>
@@ -15,6 +16,47 @@ WindowHandle W(HWND window) { return reinterpret_cast<WindowHandle>(window); }
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
 {
     reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(W(window));
+    return TRUE;
+}
+
+// What WindowsInFront collects while EnumWindows walks the z-order from the front.
+struct FrontSearch {
+    HWND window;
+    RECT area;
+    std::vector<WindowHandle> covering;
+    bool reached = false;
+};
+
+// A window the compositor keeps off screen (a suspended store app, a window
+// on another virtual desktop) is "visible" to IsWindowVisible yet shows nothing.
+bool IsCloaked(HWND window)
+{
+    DWORD cloaked = 0;
+    return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked)) && cloaked != 0;
+}
+
+BOOL CALLBACK CollectCovering(HWND window, LPARAM param)
+{
+    FrontSearch& search = *reinterpret_cast<FrontSearch*>(param);
+    if (window == search.window) {
+        search.reached = true;
+        return FALSE;
+    }
+    RECT r, overlap;
+    if (::IsWindowVisible(window) && !IsIconic(window) && GetWindowRect(window, &r) &&
+        IntersectRect(&overlap, &r, &search.area) && !IsCloaked(window))
+        search.covering.push_back(W(window));
+    return TRUE;
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
+{
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info)) {
+        const RECT& r = info.rcMonitor;
+        reinterpret_cast<std::vector<WindowRect>*>(list)->push_back(WindowRect{r.left, r.top, r.right, r.bottom});
+    }
     return TRUE;
 }
 
@@ -99,6 +141,17 @@ WindowHandle Win32Platform::FindTopLevelWindow(const std::string& className, con
     return W(FindWindowA(className.empty() ? nullptr : className.c_str(), title.empty() ? nullptr : title.c_str()));
 }
 
+std::vector<WindowHandle> Win32Platform::WindowsInFront(WindowHandle window, const WindowRect& area)
+{
+    // EnumWindows rather than a GetWindow walk: the z-order may change during
+    // the walk, and EnumWindows works on a snapshot of it.
+    FrontSearch search{H(window), RECT{area.left, area.top, area.right, area.bottom}, {}};
+    EnumWindows(CollectCovering, reinterpret_cast<LPARAM>(&search));
+    if (!search.reached)
+        search.covering.clear(); // not a top-level window: nothing known
+    return search.covering;
+}
+
 bool Win32Platform::GrabScreen(const WindowRect& area, CxImage& out)
 {
     int width = area.Width(), height = area.Height();
@@ -139,6 +192,13 @@ WindowRect Win32Platform::VirtualScreen()
 }
 
 int32_t Win32Platform::MonitorCount() { return GetSystemMetrics(SM_CMONITORS); }
+
+std::vector<WindowRect> Win32Platform::MonitorRects()
+{
+    std::vector<WindowRect> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
 
 uint32_t Win32Platform::SendInput(const std::vector<InputRecord>& records)
 {

@@ -22,10 +22,12 @@ public:
     bool SetForegroundWindow(WindowHandle window) override;
     bool ResizeWindow(WindowHandle window, int32_t width, int32_t height) override;
     WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
+    std::vector<WindowHandle> WindowsInFront(WindowHandle window, const WindowRect& area) override;
     bool GrabScreen(const WindowRect& area, CxImage& out) override;
     ScreenSize PrimaryScreenSize() override;
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;
+    std::vector<WindowRect> MonitorRects() override;
     uint32_t SendInput(const std::vector<InputRecord>& records) override;
     ScreenPoint CursorPosition() override;
     bool SetCursorPosition(ScreenPoint point) override;

@@ -37,7 +37,7 @@ void ResetReaderState()
     homeButtonPoint = Point{0, 0};
     anchorLeftThird = false;
     lockedWindow = 0;
-    lastScreenState = blankScreenState;
+    lastScreenState.assign(kElementCount, '.');
     for (CxImage& snapshot : elementSnapshots)
         snapshot.Free();
     boardSnapshot.Free();
@@ -49,8 +49,8 @@ void ResetReaderState()
 
 GameScreen::GameScreen(Engine& engine) : m_engine(engine)
 {
-    if (lastScreenState.empty())
-        lastScreenState = blankScreenState;
+    if (lastScreenState.size() != kElementCount)
+        lastScreenState.assign(kElementCount, '.');
 }
 
 GameScreen::~GameScreen()
@@ -61,4 +61,9 @@ GameScreen::~GameScreen()
 void UsePlatformTemplates()
 {
     SetTemplateSource([](int id, CxImage& out) { return CurrentPlatform().LoadBitmapById(id, out); });
+}
+
+std::vector<int> MissingReaderTemplates()
+{
+    return MissingTemplates(ReaderTemplateIds());
 }

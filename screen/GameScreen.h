@@ -58,9 +58,12 @@ public:
     bool IsGameAreaKnown() const { return m_window != 0 && m_origin.x != 0 && m_origin.y != 0; }
 
     // ---- reading ----
-    // The screen-state string of this moment: 33 characters, 'X' for each
-    // element on screen. Blank when the game area is not found; the previous
-    // string while the primary mouse button is held.
+    // The screen-state string of this moment: always 33 characters, 'X' for
+    // each element on screen. Blank when the game area is not found, or when
+    // what the reading rests on (the grid on the board screen, the counters
+    // on the game-over screen) is covered by a window in front of the game or
+    // lies off the monitors; the previous string while the primary mouse
+    // button is held. The button is read once per call.
     std::string ReadGameState();
     // Classifies the 100 cells of the opponent's grid into the engine's screenBoard.
     void ReadBoard();
@@ -68,7 +71,8 @@ public:
     void KeepBoardPicture(const Rect& rect);
     // Gives every element on screen whose snapshot is still empty its picture.
     void KeepElementSnapshots();
-    // The numbers shown on the game-over screen, read above Play Again.
+    // The numbers shown on the game-over screen, read above Play Again; -1
+    // while the counter is covered or off the monitors.
     int32_t ReadGameOverTokens();
     int32_t ReadGameOverScore();
 
@@ -83,6 +87,11 @@ public:
     const Rect& ElementRect(int position) const { return m_elementRects[size_t(position)]; }
 
 private:
+    bool LocatePass();
+    // The window-relative rectangle (edges inclusive) shows on screen what the
+    // game window draws there: wholly on the monitors, no window in front of
+    // the game over it, and the window's rectangle could be read.
+    bool AreaOnScreen(const Rect& rect) const;
     void LayOutElements();
     void PrepareWindow(const WindowRect& windowRect);
     bool SendZoomResetIfDue();
@@ -149,14 +158,18 @@ bool CaptureWindow(WindowHandle window);
 
 // One click at a random point of the window-relative rectangle, never on its
 // right or bottom edge. Button 0 is the primary button, 1 the secondary, 2
-// the middle one. False when the window no longer exists.
+// the middle one. False, with nothing sent, when the window no longer exists
+// or the point lies on no monitor (the system would clamp it to an edge and
+// click something else).
 bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer, uint32_t restoreDelayMs,
                  uint32_t moveDelayMs);
 // One absolute pointer move to a screen pixel.
 void MoveMouseTo(int32_t x, int32_t y);
-// Window-relative point to screen point.
-Point WindowToScreen(WindowHandle window, Point point);
-// 0 <= x <= width and 0 <= y <= height of the window's outer rectangle.
+// Window-relative point to screen point; false when the window's rectangle
+// cannot be read (the window has gone).
+bool WindowToScreen(WindowHandle window, Point point, Point& screen);
+// 0 <= x <= width and 0 <= y <= height of the window's outer rectangle;
+// false when that rectangle cannot be read.
 bool PointInWindow(WindowHandle window, int32_t x, int32_t y);
 
 // The Play Again button's left end in the region, taken only with the dark
@@ -165,5 +178,13 @@ bool PointInWindow(WindowHandle window, int32_t x, int32_t y);
 bool FindPlayAgain(const Rect& region, Point& found);
 
 // Makes the template searches load the program's own bitmaps through the
-// platform instead of the files under resources/bitmaps.
+// platform.
 void UsePlatformTemplates();
+
+// Every template id the reader searches for: the anchors and home button of
+// the locate pass, then the elements of the screen-state string.
+std::vector<int> LocateTemplateIds();
+std::vector<int> ReaderTemplateIds();
+// The reader's templates the current source cannot load; the program checks
+// this at start-up and reports what is missing.
+std::vector<int> MissingReaderTemplates();

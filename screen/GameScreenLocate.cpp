@@ -133,22 +133,38 @@ bool CaptureWindow(WindowHandle window)
 
 bool GameScreen::LocateGameArea()
 {
+    // The user is dragging or clicking: do not race them.
+    if (IsMouseButtonDown(false)) {
+        screenKind = kNoScreen;
+        return areaFound;
+    }
+    return LocatePass();
+}
+
+std::vector<int> LocateTemplateIds()
+{
+    std::vector<int> ids{kHomeButtonTemplate};
+    ids.insert(ids.end(), std::begin(kGameOverTemplates), std::end(kGameOverTemplates));
+    for (const AnchorSet& set : kOtherAnchors)
+        ids.insert(ids.end(), set.templates, set.templates + set.count);
+    return ids;
+}
+
+// The locate pass proper, once the caller has seen the mouse button up.
+bool GameScreen::LocatePass()
+{
     Platform& platform = CurrentPlatform();
 
     screenKind = kNoScreen;
-    // The user is dragging or clicking: do not race them.
-    if (IsMouseButtonDown(false))
-        return areaFound;
-
-    if (!ChooseGameWindow()) {
+    WindowRect windowRect;
+    // A window that closed since it was chosen has no rectangle to work with.
+    if (!ChooseGameWindow() || !platform.WindowRectOf(m_window, windowRect)) {
         areaFound = false;
         m_origin = Point{0, 0};
         return false;
     }
 
     // A moved window keeps its game area; a resized one must be searched again.
-    WindowRect windowRect;
-    platform.WindowRectOf(m_window, windowRect);
     if (windowRect.Width() != prevWindowRect.Width() || windowRect.Height() != prevWindowRect.Height())
         areaFound = false;
     prevWindowRect = windowRect;
@@ -246,12 +262,16 @@ void GameScreen::CorrectPageSize(const WindowRect& windowRect)
     if (!Contains(className, "Chrome_WidgetWin_1") && !IsEdgeFrame(m_window, className))
         return;
 
+    // A page widget that closed between the search and the read gives no
+    // rectangle: no size can be computed from it.
     WindowRect page;
     int32_t wantedHeight = kPageHeight;
     if (WindowHandle render = FindDescendant(m_window, "Chrome_RenderWidgetHostHWND", false)) {
-        platform.WindowRectOf(render, page);
+        if (!platform.WindowRectOf(render, page))
+            return;
     } else if (WindowHandle core = FindDescendant(m_window, "Windows.UI.Core.CoreWindow", false)) {
-        platform.WindowRectOf(core, page);
+        if (!platform.WindowRectOf(core, page))
+            return;
         wantedHeight = homeButtonPoint.y + windowRect.top - page.top + kContentBelowHomeButton;
     } else {
         return;

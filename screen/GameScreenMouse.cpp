@@ -8,6 +8,7 @@
 #include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "platform/MonitorLayout.h"
 #include "platform/MouseMapping.h"
 #include "settings/ProgramSettings.h"
 
@@ -39,17 +40,20 @@ void SendOne(Platform& platform, const InputRecord& record)
 
 } // namespace
 
-Point WindowToScreen(WindowHandle window, Point point)
+bool WindowToScreen(WindowHandle window, Point point, Point& screen)
 {
     WindowRect rect;
-    CurrentPlatform().WindowRectOf(window, rect);
-    return Point{rect.left + point.x, rect.top + point.y};
+    if (!CurrentPlatform().WindowRectOf(window, rect))
+        return false;
+    screen = Point{rect.left + point.x, rect.top + point.y};
+    return true;
 }
 
 bool PointInWindow(WindowHandle window, int32_t x, int32_t y)
 {
     WindowRect rect;
-    CurrentPlatform().WindowRectOf(window, rect);
+    if (!CurrentPlatform().WindowRectOf(window, rect))
+        return false;
     return x >= 0 && x <= rect.Width() && y >= 0 && y <= rect.Height();
 }
 
@@ -76,11 +80,16 @@ bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restore
 
     if (!platform.IsWindow(window))
         return false;
+    // Read the window's place now: a window closed a moment ago must not turn
+    // its relative point into a click on whatever lies there on screen.
+    Point screen;
+    if (!WindowToScreen(window, target, screen) ||
+        !PointOnMonitors(ScreenPoint{screen.x, screen.y}, platform.MonitorRects()))
+        return false;
     ScreenPoint userPointer;
     if (restorePointer)
         userPointer = platform.CursorPosition();
 
-    Point screen = WindowToScreen(window, target);
     MoveMouseTo(screen.x, screen.y);
     platform.Sleep(moveDelayMs);
     // No move flag: the button acts where the pointer now is.

@@ -5,6 +5,7 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "platform/MonitorLayout.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
@@ -81,18 +82,48 @@ constexpr uint32_t kCounterInk = 0xFFFFFF;
 constexpr uint32_t kCounterBackground = 0x000000;
 constexpr int kCounterTolerance = 25;
 
+// The opponent's grid with a small margin, and the two counters above Play Again.
+Rect BoardArea(Point o) { return Rect{o.x + 215, o.y - 29, o.x + 488, o.y + 242}; }
+Rect TokensArea(Point o) { return Rect{o.x + 90, o.y - 65, o.x + 157, o.y - 50}; }
+Rect ScoreArea(Point o) { return Rect{o.x + 77, o.y - 141, o.x + 166, o.y - 124}; }
+
 } // namespace
+
+std::vector<int> ReaderTemplateIds()
+{
+    std::vector<int> ids = LocateTemplateIds();
+    for (const ElementCheck& check : kElementChecks)
+        ids.insert(ids.end(), check.templates, check.templates + check.count);
+    return ids;
+}
+
+// A screen-state string with nothing seen. Built here rather than copied from
+// blankScreenState, which is empty until the dialog fills it.
+static std::string BlankReading() { return std::string(kScreenStateLength, '.'); }
 
 std::string GameScreen::ReadGameState()
 {
-    if (!LocateGameArea())
-        return blankScreenState;
-    // The user is holding the button: nothing is read while they act.
-    if (IsMouseButtonDown(false))
-        return lastScreenState;
+    // One reading of the button for the whole pass: a press or release
+    // between two readings would otherwise make the pass neither a full
+    // reading nor the previous one.
+    if (IsMouseButtonDown(false)) {
+        // The user is holding the button: nothing is read while they act.
+        screenKind = kNoScreen;
+        return areaFound ? lastScreenState : BlankReading();
+    }
+    if (!LocatePass())
+        return BlankReading();
 
-    lastScreenState = blankScreenState;
-    lastScreenState.resize(kElementCount, '.');
+    lastScreenState = BlankReading();
+
+    // What the reading rests on must be what the game shows: a window in
+    // front of the game, or the edge of the monitors, would be read as cells
+    // or digits.
+    if (screenKind == kBoardScreen && !AreaOnScreen(BoardArea(m_origin)))
+        return lastScreenState;
+    if (screenKind == kGameOverScreen &&
+        !(AreaOnScreen(TokensArea(m_origin)) && AreaOnScreen(ScoreArea(m_origin))))
+        return lastScreenState;
 
     if (screenKind == kBoardScreen) {
         for (int position : kBoardScreenOrder) {
@@ -102,7 +133,7 @@ std::string GameScreen::ReadGameState()
                 CheckElement(position);
         }
         ReadBoard();
-        KeepBoardPicture(Rect{m_origin.x + 215, m_origin.y - 29, m_origin.x + 488, m_origin.y + 242});
+        KeepBoardPicture(BoardArea(m_origin));
     } else {
         // Off the board screen the engine keeps the grid it last saw.
         for (const KindElements& kind : kOtherKinds) {
@@ -170,6 +201,8 @@ void GameScreen::KeepElementSnapshots()
 
 int32_t GameScreen::ReadCounter(const Rect& rect)
 {
+    if (!AreaOnScreen(rect))
+        return -1;
     m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphs);
     std::string text = m_recog.ReadText(rect.left, rect.top, rect.right, rect.bottom, kCounterInk,
                                         kCounterBackground, false, kCounterTolerance, 1, true);
@@ -178,10 +211,22 @@ int32_t GameScreen::ReadCounter(const Rect& rect)
 
 int32_t GameScreen::ReadGameOverTokens()
 {
-    return ReadCounter(Rect{m_origin.x + 90, m_origin.y - 65, m_origin.x + 157, m_origin.y - 50});
+    return ReadCounter(TokensArea(m_origin));
 }
 
 int32_t GameScreen::ReadGameOverScore()
 {
-    return ReadCounter(Rect{m_origin.x + 77, m_origin.y - 141, m_origin.x + 166, m_origin.y - 124});
+    return ReadCounter(ScoreArea(m_origin));
+}
+
+bool GameScreen::AreaOnScreen(const Rect& rect) const
+{
+    Platform& platform = CurrentPlatform();
+    WindowRect window;
+    if (!platform.WindowRectOf(m_window, window))
+        return false;
+    // Edges inclusive: one more column and row than right - left.
+    const WindowRect area{window.left + rect.left, window.top + rect.top, window.left + rect.right + 1,
+                          window.top + rect.bottom + 1};
+    return RectOnMonitors(area, platform.MonitorRects()) && platform.WindowsInFront(m_window, area).empty();
 }

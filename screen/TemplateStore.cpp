@@ -2,30 +2,60 @@
 
 #include "image/BmpFileReader.h"
 
-#include <string>
+#include <algorithm>
 #include <utility>
 
 namespace {
-TemplateSource& CurrentSource()
+
+struct Store {
+    TemplateSource source;
+    std::vector<int> failed;
+};
+
+Store& CurrentStore()
 {
-    static TemplateSource source;
-    return source;
+    static Store store;
+    return store;
 }
+
 } // namespace
 
-bool LoadTemplateFile(int id, CxImage& out)
+TemplateSource TemplateFolder(const std::string& folder)
 {
-    std::string path = "resources/bitmaps/" + std::to_string(id) + ".bmp";
-    return ReadBmpFile(path.c_str(), out);
+    return [folder](int id, CxImage& out) {
+        const std::string path = folder + "/" + std::to_string(id) + ".bmp";
+        return ReadBmpFile(path.c_str(), out);
+    };
 }
 
 bool LoadTemplate(int id, CxImage& out)
 {
-    const TemplateSource& source = CurrentSource();
-    bool ok = source ? source(id, out) : LoadTemplateFile(id, out);
-    if (!ok)
+    Store& store = CurrentStore();
+    const bool ok = store.source && store.source(id, out) && out.IsValid();
+    if (!ok) {
         out.Free();
-    return ok && out.IsValid();
+        if (std::find(store.failed.begin(), store.failed.end(), id) == store.failed.end())
+            store.failed.push_back(id);
+    }
+    return ok;
 }
 
-void SetTemplateSource(TemplateSource source) { CurrentSource() = std::move(source); }
+void SetTemplateSource(TemplateSource source)
+{
+    Store& store = CurrentStore();
+    store.source = std::move(source);
+    store.failed.clear();
+}
+
+std::vector<int> MissingTemplates(const std::vector<int>& ids)
+{
+    std::vector<int> missing;
+    CxImage picture;
+    for (int id : ids) {
+        if (!LoadTemplate(id, picture))
+            missing.push_back(id);
+    }
+    return missing;
+}
+
+std::vector<int> FailedTemplates() { return CurrentStore().failed; }

@@ -1,19 +1,31 @@
 #pragma once
-// Template pictures by resource id. The program's own bitmaps are the source
-// in the Windows build; by default (tests, tools) they are read from
-// "resources/bitmaps/<id>.bmp" relative to the current directory.
+// Template pictures by resource id, from a source named explicitly: the
+// Windows program reads its own bitmap resources through the platform;
+// tests, benchmarks and tools name the folder of BMP files they use. Until a
+// source is set nothing loads. A template that cannot be loaded is recorded,
+// so the program can tell the user instead of silently never matching.
 
 #include "image/CxImage.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using TemplateSource = std::function<bool(int id, CxImage& out)>;
 
-// Loads template `id` into out; false (out left empty) when it cannot be had.
+// Loads template `id` into out; false (out left empty) when it cannot be had,
+// and the id is then added to the failed ones.
 bool LoadTemplate(int id, CxImage& out);
 
-// Replaces the source of LoadTemplate; an empty function restores the default.
+// Replaces the source of LoadTemplate and forgets earlier failures; an empty
+// function leaves no source.
 void SetTemplateSource(TemplateSource source);
 
-// The default source: the BMP file of the id under resources/bitmaps/.
-bool LoadTemplateFile(int id, CxImage& out);
+// A source reading "<folder>/<id>.bmp".
+TemplateSource TemplateFolder(const std::string& folder);
+
+// The ids among `ids` that the current source cannot load (a start-up check).
+std::vector<int> MissingTemplates(const std::vector<int>& ids);
+
+// The ids that failed to load since the source was set, each once, in order.
+std::vector<int> FailedTemplates();

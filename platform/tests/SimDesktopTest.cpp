@@ -141,6 +141,66 @@ TEST(SimDesktop, FaultsAndClock)
     EXPECT_EQ(desktop.TickCount(), 0x10u);
 }
 
+TEST(SimDesktop, MonitorsAndTheWindowsInFront)
+{
+    SimDesktop desktop(1920, 1080);
+    desktop.AddMonitor(WindowRect{-1280, 0, 0, 1024});
+    EXPECT_EQ(desktop.MonitorRects(), (std::vector<WindowRect>{{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}}));
+    EXPECT_EQ(desktop.VirtualScreen(), (WindowRect{-1280, 0, 1920, 1080}));
+
+    const WindowHandle behind = desktop.AddWindow("Behind", "", WindowRect{0, 0, 1000, 1000});
+    const WindowHandle game = desktop.AddWindow("Game", "", WindowRect{100, 100, 900, 700});
+    const WindowHandle beside = desktop.AddWindow("Beside", "", WindowRect{900, 100, 1000, 200});
+    const WindowHandle cover = desktop.AddWindow("Cover", "", WindowRect{200, 200, 300, 300});
+    const WindowHandle hidden = desktop.AddWindow("Hidden", "", WindowRect{0, 0, 1000, 1000});
+    desktop.SetVisible(hidden, false);
+    const WindowHandle minimised = desktop.AddWindow("Minimised", "", WindowRect{0, 0, 1000, 1000});
+    desktop.SetMinimised(minimised, true);
+    (void)behind;
+
+    EXPECT_EQ(desktop.WindowsInFront(game, WindowRect{100, 100, 900, 700}), std::vector<WindowHandle>{cover});
+    // Right and bottom exclusive: touching edges do not meet.
+    EXPECT_TRUE(desktop.WindowsInFront(game, WindowRect{100, 100, 200, 200}).empty());
+    EXPECT_EQ(desktop.WindowsInFront(game, WindowRect{100, 100, 901, 200}), (std::vector<WindowHandle>{beside}));
+    desktop.BringToFront(game);
+    EXPECT_TRUE(desktop.WindowsInFront(game, WindowRect{100, 100, 900, 700}).empty());
+}
+
+TEST(SimDesktop, EveryCallIsAnnouncedByName)
+{
+    SimDesktop desktop;
+    const WindowHandle window = desktop.AddWindow("Game", "Game", WindowRect{0, 0, 500, 500});
+    std::vector<std::string> calls;
+    desktop.OnCall([&](const std::string& operation) {
+        calls.push_back(operation);
+        // The handler runs before the operation: what it changes is seen.
+        if (operation == "WindowRectOf")
+            desktop.DestroyWindow(window);
+    });
+    WindowRect rect;
+    EXPECT_TRUE(desktop.IsWindow(window));
+    EXPECT_FALSE(desktop.WindowRectOf(window, rect));
+    desktop.AsyncKeyState(kVkLeftButton);
+    EXPECT_EQ(calls, (std::vector<std::string>{"IsWindow", "WindowRectOf", "AsyncKeyState"}));
+}
+
+TEST(SimDesktop, BitmapsComeFromTheAddedPicturesOrANamedFolder)
+{
+    SimDesktop desktop;
+    CxImage picture;
+    picture.Create(3, 2, 24);
+    desktop.AddBitmap(7, picture);
+    CxImage loaded;
+    EXPECT_TRUE(desktop.LoadBitmapById(7, loaded));
+    EXPECT_EQ(loaded.Width(), 3);
+    // No folder: no file is looked for, wherever the test runs.
+    EXPECT_FALSE(desktop.LoadBitmapById(157, loaded));
+    EXPECT_FALSE(loaded.IsValid());
+    desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
+    EXPECT_TRUE(desktop.LoadBitmapById(157, loaded));
+    EXPECT_TRUE(loaded.IsValid());
+}
+
 TEST(SimDesktop, DesktopWindowIsNoneOfTheWindows)
 {
     SimDesktop desktop(800, 600);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 namespace {
@@ -117,6 +119,42 @@ TEST_F(RealWindow, CursorAndAbsoluteMoves)
         EXPECT_EQ(AbsoluteMoveTarget(move.mouse, primary, all), target);
     }
     EXPECT_GE(m_platform.AsyncKeyState(kVkLeftButton), 0);
+}
+
+// A second window in front of the test's own: it covers what it overlaps,
+// and stops covering when hidden or moved away.
+TEST_F(RealWindow, WindowsInFrontAreThoseThatCover)
+{
+    HWND cover = CreateWindowExA(WS_EX_TOPMOST, kClass, "cover", WS_POPUP | WS_VISIBLE, 350, 250, 100, 100, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(cover, nullptr);
+    m_platform.PumpPendingMessages();
+    const WindowHandle coverHandle = reinterpret_cast<WindowHandle>(cover);
+
+    const WindowRect overlapped{300, 260, 400, 300}; // inside both windows
+    const WindowRect apart{110, 130, 200, 200};      // inside the test window only
+    std::vector<WindowHandle> front = m_platform.WindowsInFront(Handle(), overlapped);
+    EXPECT_NE(std::find(front.begin(), front.end(), coverHandle), front.end());
+    front = m_platform.WindowsInFront(Handle(), apart);
+    EXPECT_EQ(std::find(front.begin(), front.end(), coverHandle), front.end());
+    // Nothing of the test window lies in front of the cover.
+    front = m_platform.WindowsInFront(coverHandle, overlapped);
+    EXPECT_EQ(std::find(front.begin(), front.end(), Handle()), front.end());
+
+    ShowWindow(cover, SW_HIDE);
+    front = m_platform.WindowsInFront(Handle(), overlapped);
+    EXPECT_EQ(std::find(front.begin(), front.end(), coverHandle), front.end());
+    DestroyWindow(cover);
+}
+
+TEST(Win32Platform, MonitorsHoldThePrimaryScreen)
+{
+    Win32Platform platform;
+    const std::vector<WindowRect> monitors = platform.MonitorRects();
+    ASSERT_EQ(int32_t(monitors.size()), platform.MonitorCount());
+    const ScreenSize primary = platform.PrimaryScreenSize();
+    EXPECT_NE(std::find(monitors.begin(), monitors.end(), WindowRect{0, 0, primary.width, primary.height}),
+              monitors.end());
 }
 
 TEST(Win32Platform, ClockAndModule)

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
+#include "screen/TemplateStore.h"
 #include "settings/ProgramSettings.h"
 #include "sim/ScenePainter.h"
 
@@ -25,8 +26,16 @@ protected:
         mainDialogWindow = 0;
         ProgramSettings = ProgramSettingsRecord{};
         SeedRandom(1);
+        // The game's pictures from the source tree, both as the reader's
+        // templates and as the program's bitmap resources.
+        SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
+        desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
     }
-    ~ReaderTest() override { ResetReaderState(); }
+    ~ReaderTest() override
+    {
+        ResetReaderState();
+        SetTemplateSource(nullptr);
+    }
 
     // A new reader over fresh process-wide state, as at the program's start.
     void Restart()

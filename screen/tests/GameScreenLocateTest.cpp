@@ -4,6 +4,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
+#include "image/BmpFileReader.h"
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
@@ -596,10 +597,169 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
 
     UsePlatformTemplates();
     const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
-    SetTemplateSource(TemplateSource());
+    SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
     EXPECT_FALSE(foundWithPlatformBitmaps);
 
     StartOver();
     OpenGame(sim::DefaultSituation(4));
     EXPECT_NE(PassesToFind(6), 0);
+}
+
+// Every element rectangle of the layout, typed from the game's layout table:
+// offsets from the origin, edges inclusive; 12, 31 and 32 are never used.
+TEST_F(GameTest, EveryElementRectangleLiesAtItsOffsetFromTheOrigin)
+{
+    const Rect offsets[kElementCount] = {
+        {553, 415, 663, 453},   {90, 117, 310, 209},    {312, -62, 385, -31},  {651, 337, 721, 373},
+        {324, 261, 381, 289},   {407, 343, 490, 381},   {313, 247, 397, 286},  {-24, -21, 96, 24},
+        {-53, -60, 227, 66},    {-233, 275, -117, 314}, {-233, 226, -116, 265}, {578, 38, 665, 68},
+        {0, 0, 0, 0},           {4, 199, 26, 206},      {5, 266, 54, 273},     {6, 231, 43, 238},
+        {79, 266, 114, 273},    {66, 233, 116, 240},    {47, 199, 116, 206},   {579, 152, 593, 166},
+        {579, 152, 593, 166},   {570, 61, 584, 75},     {642, 46, 656, 60},    {642, 46, 654, 58},
+        {615, 47, 627, 59},     {618, 47, 630, 59},     {604, 46, 618, 60},    {628, 47, 644, 59},
+        {624, 45, 640, 61},     {598, 45, 616, 59},     {587, 46, 605, 60},    {0, 0, 0, 0},
+        {0, 0, 0, 0},
+    };
+    OpenGame(sim::DefaultSituation(4));
+    ASSERT_NE(PassesToFind(6), 0);
+    const Point o = screen->Origin();
+    ASSERT_EQ(o, ExpectedOrigin());
+    for (int i = 0; i < kElementCount; ++i) {
+        const bool unused = i == 12 || i == 31 || i == 32;
+        const Rect& d = offsets[i];
+        const Rect expected = unused ? Rect{0, 10, 0, 10} : Rect{o.x + d.left, o.y + d.top, o.x + d.right, o.y + d.bottom};
+        EXPECT_EQ(screen->ElementRect(i), expected) << "element " << i;
+    }
+}
+
+// A pass that sends the zoom reset does nothing else to the window: the page
+// size is corrected at the next pass.
+TEST_F(GameTest, TheZoomResetAndThePageSizeCorrectionNeverShareAPass)
+{
+    Layout l;
+    l.pageHeight = 590;
+    OpenGame(sim::DefaultSituation(4), l); // in front
+    screen->LocateGameArea();               // takes the window up, sees the home button
+    ASSERT_TRUE(homeButtonSeen);
+    ASSERT_TRUE(zoomResetPending);
+
+    desktop.AdvanceClock(3000);
+    screen->LocateGameArea();
+    EXPECT_EQ(KeysSent(desktop), kZoomResetKeys);
+    WindowRect now;
+    desktop.WindowRectOf(game, now);
+    EXPECT_EQ(now, l.rect) << "resized in the zoom reset's pass";
+
+    screen->LocateGameArea();
+    desktop.WindowRectOf(game, now);
+    EXPECT_EQ(now.Height(), l.rect.Height() + 10);
+    EXPECT_EQ(KeysSent(desktop).size(), 4u);
+}
+
+// The app-frame browser's branch: the content window's height is judged from
+// the home button, its width must be 848; without the Edge pane nothing is
+// resized.
+TEST_F(GameTest, TheAppFrameBranchCorrectsHeightThenWidth)
+{
+    struct Case {
+        const char* paneTitle;
+        int32_t pageWidth;
+        int32_t heightOffBy; // content height minus the wanted one
+        int32_t dw, dh;      // expected change of the window's size
+    };
+    const Case cases[] = {
+        {"Naval Battle - Microsoft Edge", 848, 0, 0, 0},
+        {"Naval Battle - Microsoft Edge", 850, 0, -2, 0},
+        {"Naval Battle - Microsoft Edge", 840, -7, 13, 7},
+        {"Naval Battle - Microsoft Edge", 848, 4, 5, -4},
+        {"Naval Battle - Another Browser", 840, -7, 0, 0},
+    };
+    const sim::PageRect home = sim::HomeButtonRect();
+    for (const Case& c : cases) {
+        StartOver();
+        Layout l;
+        l.className = "ApplicationFrameWindow";
+        l.pageClassName = "Windows.UI.Core.CoreWindow";
+        l.pageWidth = c.pageWidth;
+        // The content must end 520 pixels below the home button's centre.
+        l.pageHeight = home.top + home.Height() / 2 + 520 + c.heightOffBy;
+        OpenGame(sim::DefaultSituation(4), l);
+        desktop.AddChild(game, "TitleBar", c.paneTitle, WindowRect{l.rect.left, l.rect.top, l.rect.left + 100, l.rect.top + 20});
+        desktop.SetForeground(0);
+
+        screen->LocateGameArea();
+        ASSERT_TRUE(homeButtonSeen) << c.pageWidth << " " << c.heightOffBy;
+        ASSERT_EQ(homeButtonPoint.y, InWindow(0, home.top + home.Height() / 2).y);
+        screen->LocateGameArea();
+        WindowRect now;
+        desktop.WindowRectOf(game, now);
+        EXPECT_EQ(now.Width() - l.rect.Width(), c.dw) << c.paneTitle << " " << c.pageWidth << " " << c.heightOffBy;
+        EXPECT_EQ(now.Height() - l.rect.Height(), c.dh) << c.paneTitle << " " << c.pageWidth << " " << c.heightOffBy;
+    }
+}
+
+// The page widget closes between its search and the reading of its
+// rectangle: no size can be computed from it, and none is set.
+TEST_F(GameTest, APageWidgetThatVanishesResizesNothing)
+{
+    for (const char* pageClass : {"Chrome_RenderWidgetHostHWND", "Windows.UI.Core.CoreWindow"}) {
+        StartOver();
+        Layout l;
+        l.pageHeight = 590;
+        l.pageClassName = pageClass;
+        if (std::string(pageClass) == "Windows.UI.Core.CoreWindow")
+            l.className = "ApplicationFrameWindow";
+        OpenGame(sim::DefaultSituation(4), l);
+        desktop.AddChild(game, "TitleBar", "Naval Battle - Microsoft Edge",
+                         WindowRect{l.rect.left, l.rect.top, l.rect.left + 100, l.rect.top + 20});
+        desktop.SetForeground(0);
+        screen->LocateGameArea();
+        ASSERT_TRUE(homeButtonSeen) << pageClass;
+
+        // Gone right after the descendants were listed and the page widget found.
+        bool listed = false;
+        desktop.OnCall([&](const std::string& operation) {
+            if (operation == "DescendantWindows") {
+                listed = true;
+            } else if (listed && operation == "WindowRectOf" && pageWindow != 0) {
+                desktop.DestroyWindow(pageWindow);
+                pageWindow = 0;
+            }
+        });
+        screen->LocateGameArea();
+        desktop.OnCall(nullptr);
+        ASSERT_EQ(pageWindow, WindowHandle(0)) << pageClass;
+        WindowRect now;
+        desktop.WindowRectOf(game, now);
+        EXPECT_EQ(now, l.rect) << pageClass;
+    }
+}
+
+// The program checks at start-up that every picture the reader looks for can
+// be loaded; one that cannot is named then, and again when a search needs it.
+TEST_F(GameTest, MissingTemplatesAreNamedNotSilentlyUnmatched)
+{
+    EXPECT_TRUE(MissingReaderTemplates().empty());
+    const std::vector<int> ids = ReaderTemplateIds();
+    for (int id : {988, 998, 997, 996, 994, 204, 182, 189, 157, 176, 179, 171, 173, 174, 213, 172, 175, 995, 205, 197,
+                   198, 187, 188, 180, 181, 177, 178, 185, 186, 183, 184, 196, 199, 195, 194, 193, 192, 191, 190, 201,
+                   200, 203, 206, 207, 208, 209, 210, 211, 212})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+
+    // The program's resources lack the board's first anchor picture.
+    UsePlatformTemplates();
+    desktop.SetBitmapFolder(std::string());
+    for (int id : ids) {
+        CxImage picture;
+        if (id != 157 && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
+                                     picture))
+            desktop.AddBitmap(id, picture);
+    }
+    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{157});
+
+    UsePlatformTemplates();
+    OpenGame(sim::DefaultSituation(4));
+    PassesToFind(6);
+    const std::vector<int> failed = FailedTemplates();
+    EXPECT_NE(std::find(failed.begin(), failed.end(), 157), failed.end());
 }

@@ -58,7 +58,9 @@ TEST_F(ClickTest, AbsoluteMovesOnAFullHdScreen)
 
 TEST_F(ClickTest, WindowPointsAndBounds)
 {
-    EXPECT_EQ(WindowToScreen(window, Point{10, 20}), (Point{210, 170}));
+    Point screenPoint;
+    ASSERT_TRUE(WindowToScreen(window, Point{10, 20}, screenPoint));
+    EXPECT_EQ(screenPoint, (Point{210, 170}));
     // The window is 800 x 600: both bounds are inclusive.
     struct Case {
         int32_t x, y;

@@ -21,6 +21,14 @@ using sim::CellState;
 using sim::GameSituation;
 using sim::PageRect;
 
+// The renderer is checked against the game's template bitmaps of the source tree.
+class SourceTreeTemplates : public ::testing::Environment {
+public:
+    void SetUp() override { SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER)); }
+    void TearDown() override { SetTemplateSource(nullptr); }
+};
+::testing::Environment* const kTemplates = ::testing::AddGlobalTestEnvironment(new SourceTreeTemplates);
+
 // The page sits in a browser window of kWindowWidth x kWindowHeight; the
 // capture is one pixel wider and taller than the window rectangle.
 constexpr int kWindowWidth = 866;
