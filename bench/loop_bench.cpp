@@ -10,6 +10,7 @@
 #include "app/LoopController.h"
 #include "app/TimerQueue.h"
 #include "app/tests/LoopFakes.h"
+#include "bench/PreparedDesktop.h"
 #include "bench/SummaryCollector.h"
 #include "engine/Engine.h"
 #include "image/BmpFileReader.h"
@@ -26,25 +27,6 @@
 #include <thread>
 
 namespace {
-
-// A desktop whose next grab is a picture prepared beforehand.
-class PreparedDesktop : public SimDesktop {
-public:
-    PreparedDesktop() : SimDesktop(1920, 1080) {}
-
-    bool GrabScreen(const WindowRect& area, CxImage& out) override
-    {
-        if (!m_next.IsValid())
-            return SimDesktop::GrabScreen(area, out);
-        out = std::move(m_next);
-        m_next.Free();
-        return true;
-    }
-    void PrepareNextGrab(const CxImage& picture) { m_next = picture; }
-
-private:
-    CxImage m_next;
-};
 
 // The program's bitmaps, loaded once into the desktop's resources.
 bool LoadBitmaps(SimDesktop& desktop)
