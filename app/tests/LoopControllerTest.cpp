@@ -527,6 +527,7 @@ TEST_F(LoopTest, PlayHintPlaysOneMoveThenStops)
         {"a shot after the search", {}, true, {{kFireAction}}, 520},
         {"nothing to play", {}, false, {}, 500 + 3 * 1204},
     };
+    desktop.SetTickCount(0xFFFFF800u); // the last request's three seconds cross the tick counter's wrap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reader.performed.clear();
