@@ -1,5 +1,4 @@
-// The dialog's commands: Show Hint, Play Hint, Collapse / Expand, and the
-// tray decisions.
+// The dialog's commands Show Hint and Play Hint, and the tray decisions.
 
 #include "app/LoopController.h"
 
@@ -11,17 +10,6 @@
 #include "app/ShotAdvisor.h"
 #include "app/TimerService.h"
 #include "settings/ProgramSettings.h"
-
-namespace {
-
-constexpr int kCollapseButtons[] = {IDC_AUTOPLAY, IDC_SHOW_HINT, IDC_PLAY_HINT, IDC_COLLAPSE};
-
-WindowRect Shifted(const WindowRect& r, int32_t dy)
-{
-    return WindowRect{r.left, r.top + dy, r.right, r.bottom + dy};
-}
-
-} // namespace
 
 void LoopController::OnShowHint() noexcept
 {
@@ -60,42 +48,13 @@ void LoopController::PlayHint()
         playHintPending = false;
 }
 
-void LoopController::OnCollapse() noexcept
-{
-    Guarded([&] { Collapse(); });
-}
-
-void LoopController::Collapse()
-{
-    const WindowRect dialog = m_view.DialogRect();
-    WindowRect buttons[4];
-    for (size_t i = 0; i < 4; ++i)
-        buttons[i] = m_view.ItemRect(kCollapseButtons[i]);
-
-    const int32_t shift = m_expanded ? -kCollapseOffset : kCollapseOffset;
-    m_view.ShowBoardDisplay(!m_expanded);
-    for (size_t i = 0; i < 4; ++i)
-        m_view.MoveItem(kCollapseButtons[i], Shifted(buttons[i], shift));
-    // Same left, top and width; the height changes by the offset.
-    m_view.MoveDialog(WindowRect{dialog.left, dialog.top, dialog.right, dialog.bottom + shift});
-    if (m_expanded) {
-        m_view.EnableItem(IDC_SHOW_HINT, false);
-        m_view.SetItemText(IDC_COLLAPSE, "Expand");
-    } else {
-        m_view.EnableItem(IDC_SHOW_HINT, !autoPlay);
-        m_view.SetItemText(IDC_COLLAPSE, "Collapse");
-    }
-    m_expanded = !m_expanded;
-    m_view.SetExpandedLook(m_expanded, kCollapseOffset);
-}
-
 // ---------------------------------------------------------------- tray
 
 void LoopController::OnSysCommand(uint32_t command) noexcept
 {
     // The low four bits of a system command are the system's own.
     if ((command & 0xFFF0u) == kSysCommandMinimise && ProgramSettings.minimizeToTray)
-        Guarded([&] { m_timers.StartTimer(IDT_TRAY_HIDE, kTrayHideMs); });
+        Guarded([&] { m_timers.StartTimer(IDT_TRAY_HIDE, kTrayHideDelayMs); });
 }
 
 void LoopController::OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) noexcept

@@ -43,8 +43,8 @@ void LoopController::Start()
     m_stepReady = true;
     m_clockEnabled = false;
     m_counters.Show(m_view);
-    m_timers.StartTimer(IDT_MONITOR, kMonitorMs);
-    m_timers.StartTimer(IDT_CLOCK_ENABLE, kClockEnableMs);
+    m_timers.StartTimer(IDT_MONITOR, kMonitorPeriodMs);
+    m_timers.StartTimer(IDT_CLOCK_ENABLE, kClockEnableDelayMs);
 }
 
 uint32_t LoopController::StepPeriodMs() const
@@ -161,7 +161,7 @@ void LoopController::MonitorTimer()
 {
     m_timers.StopTimer(IDT_MONITOR);
     Guarded([&] { WatchGame(); });
-    m_timers.StartTimer(IDT_MONITOR, kMonitorMs);
+    m_timers.StartTimer(IDT_MONITOR, kMonitorPeriodMs);
 }
 
 void LoopController::WatchGame()
@@ -258,7 +258,7 @@ void LoopController::CheckHoldToStop()
     // A hold that ends over the AutoPlay button is left to the button, which
     // switches auto-play off when it is released.
     const WindowHandle under = platform.WindowFromPoint(platform.CursorPosition());
-    if (under != m_view.ItemWindow(IDC_AUTOPLAY))
+    if (under != m_view.AutoPlayButtonWindow())
         SwitchAutoPlay();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game loop of the main dialog, free of the window system: the timer
 // ticks that watch the game, play it, keep it in front and keep the clock;
-// the AutoPlay, Show Hint, Play Hint and Collapse commands; the counters; the
-// tray decisions. The dialog owns one controller and forwards its WM_TIMER
+// the AutoPlay, Show Hint and Play Hint commands; the counters; the tray
+// decisions. The dialog owns one controller and forwards its WM_TIMER
 // messages, commands and tray notifications to it; the controller answers
 // through the narrow interfaces it was given.
 //
@@ -25,7 +25,6 @@ class TimerService;
 
 constexpr int kActivityLine = 0;
 constexpr int kClockLine = 1;
-constexpr int32_t kCollapseOffset = 232;
 constexpr uint32_t kPlayHintGiveUpMs = 3000;
 
 // The system command and tray notification values the dialog passes on.
@@ -58,7 +57,6 @@ public:
     void ToggleAutoPlay() noexcept; // 1003 AutoPlay
     void OnShowHint() noexcept;     // 1004
     void OnPlayHint() noexcept;     // 1005
-    void OnCollapse() noexcept;     // 1006
 
     // ---- tray ----
     // WM_SYSCOMMAND: a minimise with minimizeToTray set hides the dialog to
@@ -71,7 +69,6 @@ public:
     const GameCounters& Counters() const { return m_counters; }
     bool StepReady() const { return m_stepReady; }
     bool ClockEnabled() const { return m_clockEnabled; }
-    bool Expanded() const { return m_expanded; }
     bool ForegroundGrace() const { return m_foregroundGrace; }
 
 private:
@@ -89,7 +86,6 @@ private:
     void ShotWaitTimer();
     void ShowHint();
     void PlayHint();
-    void Collapse();
     uint32_t StepPeriodMs() const;
     void SetActivity(const char* text);
 
@@ -103,7 +99,6 @@ private:
     HoldToStop m_hold;
     bool m_stepReady = true;       // no auto-play step waits for a search
     bool m_clockEnabled = false;   // the clock line may be written
-    bool m_expanded = true;        // the board display is shown
     bool m_foregroundGrace = false; // the game window was given 3 s to come back
     bool m_inStep = false;          // an auto-play step or shot wait is on the stack
     uint32_t m_playHintTime = 0;    // tick of the last Play Hint request

@@ -1,6 +1,6 @@
 // The game loop with a scripted reader and engine on the simulated desktop:
 // timers, auto-play, the waits, hold-to-stop, keep-foreground, play time,
-// clock, counters, commands and tray.
+// clock, counters, the hint commands and the tray.
 
 #include "app/tests/LoopRig.h"
 
@@ -560,40 +560,7 @@ TEST_F(LoopTest, PlayHintThatCannotStartLeavesNoRequestBehind)
     EXPECT_FALSE(playHintPending);
 }
 
-// ---------------------------------------------------------------- collapse and tray
-
-TEST_F(LoopTest, CollapseAndExpandMoveEverythingBy232)
-{
-    const RecordingView start = loop.view;
-    loop.controller.OnCollapse();
-    EXPECT_EQ(loop.view.dialog.Height(), start.dialog.Height() - 232);
-    EXPECT_EQ(loop.view.dialog.left, start.dialog.left);
-    EXPECT_EQ(loop.view.dialog.top, start.dialog.top);
-    EXPECT_EQ(loop.view.dialog.Width(), start.dialog.Width());
-    for (int item : {IDC_AUTOPLAY, IDC_SHOW_HINT, IDC_PLAY_HINT, IDC_COLLAPSE})
-        EXPECT_EQ(loop.view.items[item].top, start.items.at(item).top - 232) << item;
-    EXPECT_FALSE(loop.view.displayShown);
-    EXPECT_FALSE(loop.view.itemEnabled[IDC_SHOW_HINT]);
-    EXPECT_EQ(loop.view.itemTexts[IDC_COLLAPSE], "Expand");
-    EXPECT_FALSE(loop.view.expandedLook);
-    EXPECT_EQ(loop.view.collapseOffset, 232);
-
-    // Expanded during auto-play: Show Hint stays disabled.
-    loop.controller.ToggleAutoPlay();
-    loop.controller.OnCollapse();
-    EXPECT_FALSE(loop.view.itemEnabled[IDC_SHOW_HINT]);
-    EXPECT_EQ(loop.view.itemTexts[IDC_COLLAPSE], "Collapse");
-    EXPECT_TRUE(loop.view.expandedLook);
-    EXPECT_TRUE(loop.view.displayShown);
-    EXPECT_EQ(loop.view.dialog, start.dialog);
-    for (int item : {IDC_AUTOPLAY, IDC_SHOW_HINT, IDC_PLAY_HINT, IDC_COLLAPSE})
-        EXPECT_EQ(loop.view.items[item], start.items.at(item)) << item;
-
-    loop.controller.ToggleAutoPlay();
-    loop.controller.OnCollapse();
-    loop.controller.OnCollapse();
-    EXPECT_TRUE(loop.view.itemEnabled[IDC_SHOW_HINT]);
-}
+// ---------------------------------------------------------------- tray
 
 TEST_F(LoopTest, MinimiseToTrayAndBack)
 {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-// The main dialog: five text lines, button looks, items, tray calls.
+// The main dialog: five text lines, the AutoPlay look and button, tray calls.
 class RecordingView : public LoopView {
 public:
     void SetText(int line, const std::string& text) override
@@ -25,19 +25,7 @@ public:
         ++textWrites[size_t(line)];
     }
     void SetAutoPlayLook(bool playing) override { playingLook = playing; }
-    void SetExpandedLook(bool expanded, int32_t offset) override
-    {
-        expandedLook = expanded;
-        collapseOffset = offset;
-    }
-    WindowRect DialogRect() override { return dialog; }
-    void MoveDialog(const WindowRect& rect) override { dialog = rect; }
-    WindowRect ItemRect(int item) override { return items[item]; }
-    void MoveItem(int item, const WindowRect& rect) override { items[item] = rect; }
-    void SetItemText(int item, const std::string& text) override { itemTexts[item] = text; }
-    void EnableItem(int item, bool enabled) override { itemEnabled[item] = enabled; }
-    void ShowBoardDisplay(bool shown) override { displayShown = shown; }
-    WindowHandle ItemWindow(int item) override { return item == IDC_AUTOPLAY ? autoPlayButton : 0; }
+    WindowHandle AutoPlayButtonWindow() override { return autoPlayButton; }
     void HideToTray() override { log.push_back("hide+icon"); }
     void RestoreWindow() override { log.push_back("restore"); }
     void RemoveTrayIcon() override { log.push_back("remove icon"); }
@@ -47,16 +35,9 @@ public:
     std::string lines[5];
     int textWrites[5] = {};
     bool playingLook = false;
-    bool expandedLook = true;
-    int32_t collapseOffset = 0;
+    // The dialog on screen and its AutoPlay button in client coordinates.
     WindowRect dialog{1400, 100, 1664, 700};
-    std::map<int, WindowRect> items{{IDC_AUTOPLAY, {10, 400, 90, 430}},
-                                    {IDC_SHOW_HINT, {100, 400, 180, 430}},
-                                    {IDC_PLAY_HINT, {190, 400, 260, 430}},
-                                    {IDC_COLLAPSE, {10, 440, 90, 470}}};
-    std::map<int, std::string> itemTexts;
-    std::map<int, bool> itemEnabled;
-    bool displayShown = true;
+    WindowRect autoPlayRect{116, 233, 216, 267};
     WindowHandle autoPlayButton = 0;
     std::vector<std::string> log; // tray calls in order
 };

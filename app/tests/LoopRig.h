@@ -25,7 +25,7 @@ public:
     {
         const WindowRect d = view.dialog;
         dialogWindow = desktop.AddWindow("#32770", "Keelmate", d);
-        const WindowRect b = view.items[IDC_AUTOPLAY];
+        const WindowRect b = view.autoPlayRect;
         view.autoPlayButton = desktop.AddChild(
             dialogWindow, "Button", "AutoPlay",
             WindowRect{d.left + b.left, d.top + b.top, d.left + b.right, d.top + b.bottom});
@@ -68,7 +68,7 @@ public:
     // The cursor over the AutoPlay button, or well away from the dialog.
     ScreenPoint OverAutoPlayButton() const
     {
-        const WindowRect b = view.items.at(IDC_AUTOPLAY);
+        const WindowRect b = view.autoPlayRect;
         return ScreenPoint{view.dialog.left + (b.left + b.right) / 2, view.dialog.top + (b.top + b.bottom) / 2};
     }
 
