@@ -11,6 +11,7 @@
 //              screen, the 100 cells and the board picture.
 
 #include "app/LoopState.h"
+#include "bench/PreparedDesktop.h"
 #include "engine/Engine.h"
 #include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
@@ -29,25 +30,6 @@
 #include <vector>
 
 namespace {
-
-// A desktop whose next grab is a picture prepared beforehand.
-class PreparedDesktop : public SimDesktop {
-public:
-    PreparedDesktop() : SimDesktop(1920, 1080) {}
-
-    bool GrabScreen(const WindowRect& area, CxImage& out) override
-    {
-        if (!m_next.IsValid())
-            return SimDesktop::GrabScreen(area, out);
-        out = std::move(m_next);
-        m_next.Free();
-        return true;
-    }
-    void PrepareNextGrab(const CxImage& picture) { m_next = picture; }
-
-private:
-    CxImage m_next;
-};
 
 double Microseconds(std::chrono::steady_clock::duration d)
 {

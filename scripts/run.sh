@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the program's main job as far as
 # it runs on Linux: the screen reader's, pixel routines' and platform layer's
-# figures, then the shot engine playing simulated games and its search speed.
+# figures, the game loop's monitor tick, then the shot engine playing
+# simulated games and its search speed.
 # Each benchmark prints its machine-readable lines last.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -9,7 +10,7 @@ trap cleanup_children EXIT
 
 "$root/scripts/deps.sh"
 configure_and_build native -DCMAKE_BUILD_TYPE=Release
-for bench in pixels_bench platform_bench reader_bench engine_bench; do
+for bench in pixels_bench platform_bench reader_bench loop_bench engine_bench; do
   echo; echo "=== $bench ==="
   "$build/native/bench/$bench"
 done

@@ -1,0 +1,58 @@
+#include "app/GameScreenReader.h"
+
+#include "screen/GameScreen.h"
+
+bool GameScreenReader::HasGameWindow()
+{
+    return m_screen.HasGameWindow();
+}
+
+bool GameScreenReader::IsGameAreaKnown()
+{
+    return m_screen.IsGameAreaKnown();
+}
+
+bool GameScreenReader::LocateGameArea()
+{
+    return m_screen.LocateGameArea();
+}
+
+std::string GameScreenReader::ReadGameState()
+{
+    return m_screen.ReadGameState();
+}
+
+void GameScreenReader::PerformActions(const std::vector<int32_t>& actions)
+{
+    m_screen.PerformActions(actions);
+}
+
+bool GameScreenReader::IsGameWindowForeground()
+{
+    return m_screen.IsGameWindowForeground();
+}
+
+void GameScreenReader::ActivateGameWindow()
+{
+    m_screen.ActivateGameWindow();
+}
+
+int32_t GameScreenReader::ReadGameOverTokens()
+{
+    return m_screen.ReadGameOverTokens();
+}
+
+int32_t GameScreenReader::ReadGameOverScore()
+{
+    return m_screen.ReadGameOverScore();
+}
+
+bool GameScreenReader::AnchorLeftThird()
+{
+    return anchorLeftThird;
+}
+
+bool GameScreenReader::ZoomResetPending()
+{
+    return zoomResetPending;
+}

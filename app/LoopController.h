@@ -1,0 +1,106 @@
+#pragma once
+// The game loop of the main dialog, free of the window system: the timer
+// ticks that watch the game, play it, keep it in front and keep the clock;
+// the AutoPlay, Show Hint and Play Hint commands; the counters; the tray
+// decisions. The dialog owns one controller and forwards its WM_TIMER
+// messages, commands and tray notifications to it; the controller answers
+// through the narrow interfaces it was given.
+//
+// Every entry point runs on the dialog's thread and lets no exception out: a
+// failure ends the work of that tick or command and leaves the loop running.
+
+#include "app/GameCounters.h"
+#include "app/HoldToStop.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameReader;
+class HintView;
+class LoopView;
+class ShotAdvisor;
+class TimerService;
+
+constexpr int kActivityLine = 0;
+constexpr int kClockLine = 1;
+constexpr uint32_t kPlayHintGiveUpMs = 3000;
+
+// The system command and tray notification values the dialog passes on.
+constexpr uint32_t kSysCommandMinimise = 0xF020; // SC_MINIMIZE
+constexpr uint32_t kTrayIconId = 1;
+constexpr uint32_t kTrayRightButtonDown = 0x0204;  // WM_RBUTTONDOWN
+constexpr uint32_t kTrayContextMenu = 0x007B;      // WM_CONTEXTMENU
+constexpr uint32_t kTrayLeftDoubleClick = 0x0203;  // WM_LBUTTONDBLCLK
+
+// The support library's bug-report window, during which the game is not read.
+extern const char* const kBugReportClass;
+extern const char* const kBugReportTitle;
+
+class LoopController {
+public:
+    LoopController(GameReader& reader, ShotAdvisor& advisor, HintView& hint, LoopView& view, TimerService& timers);
+    virtual ~LoopController() = default;
+
+    LoopController(const LoopController&) = delete;
+    LoopController& operator=(const LoopController&) = delete;
+
+    // The end of the dialog's initialisation: the counter lines, and the
+    // monitor and clock-enable timers started.
+    void Start();
+
+    // WM_TIMER: dispatches on the timer id; unknown ids are ignored.
+    void OnTimer(int id) noexcept;
+
+    // ---- commands ----
+    void ToggleAutoPlay() noexcept; // 1003 AutoPlay
+    void OnShowHint() noexcept;     // 1004
+    void OnPlayHint() noexcept;     // 1005
+
+    // ---- tray ----
+    // WM_SYSCOMMAND: a minimise with minimizeToTray set hides the dialog to
+    // the tray 100 ms later. The dialog passes the command on in every case.
+    void OnSysCommand(uint32_t command) noexcept;
+    void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) noexcept;
+    void OnRestore() noexcept; // tray menu command 32789
+
+    // ---- state, for the dialog and for tests ----
+    const GameCounters& Counters() const { return m_counters; }
+    bool StepReady() const { return m_stepReady; }
+    bool ClockEnabled() const { return m_clockEnabled; }
+    bool ForegroundGrace() const { return m_foregroundGrace; }
+
+private:
+    void StartPlayTimeLimit();
+    void SwitchAutoPlay();
+    void MonitorTimer();
+    void WatchGame();
+    void MonitorTick();
+    void StepTimer();
+    void AutoPlayStep();
+    void CheckHoldToStop();
+    void KeepForegroundTimer();
+    void ClockTimer();
+    void HintWaitTimer();
+    void ShotWaitTimer();
+    void ShowHint();
+    void PlayHint();
+    uint32_t StepPeriodMs() const;
+    void SetActivity(const char* text);
+
+    GameReader& m_reader;
+    ShotAdvisor& m_advisor;
+    HintView& m_hint;
+    LoopView& m_view;
+    TimerService& m_timers;
+
+    GameCounters m_counters;
+    HoldToStop m_hold;
+    bool m_stepReady = true;       // no auto-play step waits for a search
+    bool m_clockEnabled = false;   // the clock line may be written
+    bool m_foregroundGrace = false; // the game window was given 3 s to come back
+    bool m_inStep = false;          // an auto-play step or shot wait is on the stack
+    uint32_t m_playHintTime = 0;    // tick of the last Play Hint request
+    LocalDateTime m_autoPlayStart;  // local time auto-play was last switched on
+};
