@@ -46,8 +46,9 @@ std::string ProgramVersion()
         !VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed)
         return name + ", no version recorded";
     char text[64];
-    std::snprintf(text, sizeof text, " %lu.%lu.%lu.%lu", HIWORD(fixed->dwFileVersionMS),
-                  LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+    std::snprintf(text, sizeof text, " %u.%u.%u.%u", unsigned(HIWORD(fixed->dwFileVersionMS)),
+                  unsigned(LOWORD(fixed->dwFileVersionMS)), unsigned(HIWORD(fixed->dwFileVersionLS)),
+                  unsigned(LOWORD(fixed->dwFileVersionLS)));
     return name + text;
 }
 

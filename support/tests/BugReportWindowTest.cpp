@@ -56,10 +56,10 @@ Seen ReportWith(HWND game, const std::string& folder)
     Seen seen;
     std::thread user([&] {
         HWND dialog = nullptr;
-        for (int i = 0; i < 500 && !dialog; ++i) {
+        // Shown once its initialisation has filled it in.
+        for (int i = 0; i < 500 && !(dialog && IsWindowVisible(dialog)); ++i) {
             dialog = FindWindowA(kBugReportClass, kBugReportTitle);
-            if (!dialog)
-                Sleep(20);
+            Sleep(20);
         }
         seen.found = dialog != nullptr;
         if (!dialog)
