@@ -1,0 +1,37 @@
+/* Resource and command numbers of Keelmate.exe, shared by the resource
+   script and the code. Plain #defines: the resource compiler reads this. */
+#pragma once
+
+/* Dialog templates */
+#define IDD_MAIN 102
+
+/* Menus: the main dialog's menu bar and the tray icon's menu */
+#define IDR_MAIN_MENU 129
+#define IDR_TRAY_MENU 137
+
+/* Icons: the application, the play triangle, the open folder */
+#define IDI_APP 128
+#define IDI_PLAY 133
+#define IDI_FOLDER 134
+
+/* Main dialog items */
+#define IDC_AUTOPLAY 1003
+#define IDC_SHOW_HINT 1004
+#define IDC_PLAY_HINT 1005
+#define IDC_COLLAPSE 1006
+#define IDC_DISPLAY 1009
+
+/* Menu commands */
+#define ID_OPTIONS_PROGRAM 32771
+#define ID_OPTIONS_REQUEST_FEATURE 32772
+#define ID_HELP_ABOUT 32774
+#define ID_HELP_WEBSITE 32775
+#define ID_HELP_BUG_REPORT 32777
+#define ID_ROOMS_VANTOR 32778
+#define ID_HELP_INSTRUCTIONS 32781
+#define ID_TRAY_RESTORE 32789
+#define ID_TRAY_OPTIONS 32791
+#define ID_APP_EXIT_COMMAND 57665
+
+/* The tray icon's notification message (WM_USER + 25) */
+#define WM_TRAY_NOTIFY 1049

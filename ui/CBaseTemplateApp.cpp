@@ -1,0 +1,57 @@
+#include "ui/CBaseTemplateApp.h"
+
+#include "BitmapIds.h"
+#include "app/StartupCheck.h"
+#include "platform/Win32Platform.h"
+#include "resources/ResourceIds.h"
+#include "screen/GameScreen.h"
+#include "ui/CBaseTemplateDlg.h"
+
+namespace {
+
+// The one application object, constructed before WinMain.
+CBaseTemplateApp theApp;
+Win32Platform windowsPlatform;
+
+std::vector<RequiredResource> RequiredResources()
+{
+    std::vector<RequiredResource> required = {
+        {"dialog", IDD_MAIN}, {"menu", IDR_MAIN_MENU}, {"menu", IDR_TRAY_MENU},
+        {"icon", IDI_APP},    {"icon", IDI_PLAY},      {"icon", IDI_FOLDER},
+    };
+    for (int id : kBitmapResourceIds)
+        required.push_back({"bitmap", id});
+    return required;
+}
+
+bool ResourceExists(const RequiredResource& r)
+{
+    const char* type = r.kind == "dialog" ? MAKEINTRESOURCEA(5)     // RT_DIALOG
+                       : r.kind == "menu" ? MAKEINTRESOURCEA(4)     // RT_MENU
+                       : r.kind == "icon" ? MAKEINTRESOURCEA(14)    // RT_GROUP_ICON
+                                          : MAKEINTRESOURCEA(2);    // RT_BITMAP
+    return FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(r.id), type) != nullptr;
+}
+
+} // namespace
+
+BOOL CBaseTemplateApp::InitInstance()
+{
+    SetCurrentPlatform(&windowsPlatform);
+    UsePlatformTemplates();
+
+    const std::vector<RequiredResource> required = RequiredResources();
+    if (const RequiredResource* missing = FirstMissingResource(required, ResourceExists)) {
+        MessageBoxA(nullptr, MissingResourceMessage(*missing).c_str(), "Keelmate", MB_OK | MB_ICONERROR);
+        SetExitCode(1);
+        return FALSE;
+    }
+
+    {
+        CBaseTemplateDlg dialog;
+        SetMainWindow(nullptr);
+        dialog.DoModal();
+    }
+    SetCurrentPlatform(nullptr);
+    return FALSE;
+}

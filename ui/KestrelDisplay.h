@@ -1,0 +1,45 @@
+#pragma once
+// The hint board display: the picture panel of the main dialog. Over the
+// skin it shows the captured board scaled down, or the element of the game
+// the advice concerns, with a blinking arrow on the advised cell or button.
+// DisplayModel decides what each paint shows; this class draws it through
+// an off-screen buffer.
+
+#include "app/DisplayModel.h"
+#include "ui/CTransBmp.h"
+#include "ui/framework/ControlWindow.h"
+#include "ui/framework/GdiHandles.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Engine;
+
+class KestrelDisplay : public CControlWindow {
+public:
+    // The engine's shot is where a fire hint points. Drops any board
+    // picture left from before.
+    explicit KestrelDisplay(const Engine& engine);
+    ~KestrelDisplay() override = default;
+
+    // The latest screen-state string; repaints.
+    void SetStateFlags(const std::string& state);
+    // Places the marker for the engine's first action; repaints.
+    void SetHint(const std::vector<int32_t>& actions);
+
+    const DisplayModel& Model() const { return m_model; }
+    // Whether the skin and marker bitmaps were found.
+    bool HasBitmaps() const { return !m_background.IsEmpty() && !m_marker.IsEmpty(); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void OnPaint();
+
+    const Engine& m_engine;
+    DisplayModel m_model;
+    CBitmapHandle m_background;
+    CTransBmp m_marker;
+};
