@@ -3,7 +3,6 @@
 #include "settings/Config.h"
 #include "settings/SoundFile.h"
 #include "ui/DialogIds.h"
-#include "ui/framework/GdiHandles.h"
 
 #include <commdlg.h>
 
@@ -21,18 +20,6 @@ std::string WindowText(HWND window)
 
 } // namespace
 
-HICON PlayIcon()
-{
-    static CIconHandle icon = LoadIconResource(IDI_PLAY, 16);
-    return icon.Get();
-}
-
-HICON FolderIcon()
-{
-    static CIconHandle icon = LoadIconResource(IDI_FOLDER, 16);
-    return icon.Get();
-}
-
 CProgramOptions::CProgramOptions(HWND parent) : CModalDialog(IDD_PROGRAM_OPTIONS, parent) {}
 
 BOOL CProgramOptions::OnInitDialog()
@@ -41,8 +28,8 @@ BOOL CProgramOptions::OnInitDialog()
     HWND slider = GetDlgItem(IDC_PLAY_SPEED);
     SendMessageA(slider, TBM_SETRANGE, FALSE, MAKELPARAM(kFastestSpeed, kSlowestSpeed));
     SendMessageA(slider, TBM_SETTICFREQ, 1, 0);
-    SendMessageA(GetDlgItem(IDC_BROWSE_SOUND), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(FolderIcon()));
-    SendMessageA(GetDlgItem(IDC_PLAY_SOUND), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(PlayIcon()));
+    SendMessageA(GetDlgItem(IDC_BROWSE_SOUND), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(folderIcon));
+    SendMessageA(GetDlgItem(IDC_PLAY_SOUND), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(playIcon));
     HWND list = GetDlgItem(IDC_PLAY_TIME);
     for (const char* name : kPlayTimeNames)
         SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));

@@ -37,7 +37,7 @@ private:
     ProgramOptionsForm m_form;
 };
 
-// The 16 x 16 play and folder icons of the options dialog's buttons, loaded
-// once and kept for the program's life.
-HICON PlayIcon();
-HICON FolderIcon();
+// The 16 x 16 play and folder icons of the buttons, loaded once by the main
+// dialog and kept for the program's life.
+extern HICON playIcon;
+extern HICON folderIcon;

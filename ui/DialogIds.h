@@ -1,12 +1,12 @@
 #pragma once
-// Resource and control numbers of the options dialog, the about box and the
-// menu commands; shared by the resource script and the code.
+// Resource and control numbers of the options dialog and the about box;
+// shared by the resource script and the code. Icons and menu commands are
+// the program's (ResourceIds.h).
+
+#include "resources/ResourceIds.h"
 
 #define IDD_ABOUTBOX 100
 #define IDD_PROGRAM_OPTIONS 130
-#define IDI_APPLICATION_ICON 128
-#define IDI_PLAY 133
-#define IDI_FOLDER 134
 
 // Options dialog controls.
 #define IDC_SPEED_GROUP 1001
@@ -28,12 +28,3 @@
 #define IDC_WEBSITE_LINK 1062
 #define IDC_CONTACT_LINK 1063
 
-// Menu commands (menus 129 and 137).
-#define ID_PROGRAM_OPTIONS 32771
-#define ID_REQUEST_FEATURE 32772
-#define ID_ABOUT 32774
-#define ID_WEBSITE 32775
-#define ID_BUG_REPORT 32777
-#define ID_GAME_PAGE 32778
-#define ID_INSTRUCTIONS 32781
-#define ID_TRAY_OPTIONS 32791

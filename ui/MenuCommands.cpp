@@ -28,7 +28,7 @@ void PrepareMenuCommands(HWND mainDialog)
     if (Tidewell().Load())
         return;
     HMENU menu = GetMenu(mainDialog);
-    for (UINT id : {ID_REQUEST_FEATURE, ID_WEBSITE, ID_INSTRUCTIONS, ID_BUG_REPORT})
+    for (UINT id : {ID_OPTIONS_REQUEST_FEATURE, ID_HELP_WEBSITE, ID_HELP_INSTRUCTIONS, ID_HELP_BUG_REPORT})
         EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
     DrawMenuBar(mainDialog);
 }
@@ -36,26 +36,26 @@ void PrepareMenuCommands(HWND mainDialog)
 bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
 {
     switch (id) {
-    case ID_PROGRAM_OPTIONS:
+    case ID_OPTIONS_PROGRAM:
     case ID_TRAY_OPTIONS:
         RunOptions(mainDialog);
         return true;
-    case ID_REQUEST_FEATURE:
+    case ID_OPTIONS_REQUEST_FEATURE:
         Tidewell().RequestAFeature();
         return true;
-    case ID_WEBSITE:
+    case ID_HELP_WEBSITE:
         Tidewell().Forum();
         return true;
-    case ID_INSTRUCTIONS:
+    case ID_HELP_INSTRUCTIONS:
         Tidewell().HelpFile();
         return true;
-    case ID_BUG_REPORT:
+    case ID_HELP_BUG_REPORT:
         Tidewell().BugReport("hlpmenu", gameWindow);
         return true;
-    case ID_GAME_PAGE:
+    case ID_ROOMS_VANTOR:
         ShellOpenAsUser(kGamePageAddress);
         return true;
-    case ID_ABOUT: {
+    case ID_HELP_ABOUT: {
         CAboutDlg about(mainDialog);
         about.DoModal();
         return true;

@@ -9,6 +9,11 @@
 #include <functional>
 #include <thread>
 
+// The main dialog's icons, which the options dialog's buttons show.
+HICON playIcon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PLAY), IMAGE_ICON, 16, 16, 0));
+HICON folderIcon =
+    static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_FOLDER), IMAGE_ICON, 16, 16, 0));
+
 namespace {
 
 // Waits for a visible top-level window of the dialog class with that title.
