@@ -3,6 +3,7 @@
 #include "settings/tests/TempFolder.h"
 #include "ui/CProgramOptions.h"
 #include "ui/DialogIds.h"
+#include "ui/MenuCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,27 @@ TEST_F(ProgramOptionsDialogTest, FailedSaveIsReportedAndTheDialogStaysOpen)
     EXPECT_TRUE(stillOpen);
     EXPECT_NE(message.find("Quillfen.ini"), std::string::npos) << message;
     EXPECT_EQ(ReadIni(), stored);
+}
+
+// No Tidewell.dll beside this test program: its four items are greyed, the
+// others stay usable.
+TEST(MenuCommands, MissingSupportLibraryGreysItsItems)
+{
+    HMENU bar = CreateMenu();
+    HMENU help = CreatePopupMenu();
+    for (UINT id : {ID_OPTIONS_PROGRAM, ID_OPTIONS_REQUEST_FEATURE, ID_ROOMS_VANTOR, ID_HELP_ABOUT, ID_HELP_WEBSITE,
+                    ID_HELP_INSTRUCTIONS, ID_HELP_BUG_REPORT})
+        AppendMenuA(help, MF_STRING, id, "item");
+    AppendMenuA(bar, MF_POPUP, UINT_PTR(help), "Help");
+    HWND window = CreateWindowExA(0, "STATIC", "menus", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, bar,
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    PrepareMenuCommands(window);
+    for (UINT id : {ID_OPTIONS_REQUEST_FEATURE, ID_HELP_WEBSITE, ID_HELP_INSTRUCTIONS, ID_HELP_BUG_REPORT})
+        EXPECT_TRUE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) << id;
+    for (UINT id : {ID_OPTIONS_PROGRAM, ID_ROOMS_VANTOR, ID_HELP_ABOUT})
+        EXPECT_FALSE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) << id;
+    DestroyWindow(window);
 }
 
 } // namespace
