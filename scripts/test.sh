@@ -28,6 +28,7 @@ configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64
 init_wine_prefix "$build/windows"
 start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
+bash "$root/e2e/options_menu.sh"
 
 step "Keelmate.exe under Wine: screenshots and pixel checks"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate

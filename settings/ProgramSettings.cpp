@@ -24,11 +24,11 @@ void LoadSettings()
         s.alwaysPlayAgain = true;
 }
 
-void SaveSettings(const ProgramSettingsRecord& values)
+bool SaveSettings(const ProgramSettingsRecord& values)
 {
     // One replacement of the file for all eight keys, so a failed save
     // leaves the previous settings whole rather than half updated.
-    ProfileWriteEntries(CConfig().Path(), {
+    return ProfileWriteEntries(CConfig().Path(), {
                                               {"SPEED", "PlaySpeed:", std::to_string(values.playSpeed)},
                                               {"GENERAL", "AlwaysHint:", values.alwaysHint ? "1" : "0"},
                                               {"GENERAL", "MinimizeToTray:", values.minimizeToTray ? "1" : "0"},

@@ -26,6 +26,6 @@ void LoadSettings();
 
 // Writes all eight settings to the settings file in one step, keys in the
 // order of the record (so a new file has its sections in the order SPEED,
-// GENERAL, AUTO-PLAY, SOUND). Failures are not reported: the file is then
-// left as it was.
-void SaveSettings(const ProgramSettingsRecord& values);
+// GENERAL, AUTO-PLAY, SOUND). False when the file could not be written; it
+// is then left as it was.
+bool SaveSettings(const ProgramSettingsRecord& values);

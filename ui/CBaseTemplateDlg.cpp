@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
+#include "ui/MenuCommands.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -112,6 +113,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
                      nullptr);
     }
 
+    PrepareMenuCommands(dialog);
     SetTimer(dialog, IDT_MONITOR, kMonitorPeriodMs, nullptr);
     SetTimer(dialog, IDT_CLOCK_ENABLE, kClockEnableDelayMs, nullptr);
     return TRUE;
@@ -192,6 +194,10 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             // Enter presses the default button (Show Hint); it does not end the program.
             return true;
         default:
+            if (HandleMenuCommand(GetSafeHwnd(), LOWORD(wParam), m_screen.Window())) {
+                result = 0;
+                return true;
+            }
             return CSkinDialog::OnMessage(message, wParam, lParam, result);
         }
     default:

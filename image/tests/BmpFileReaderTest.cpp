@@ -1,6 +1,6 @@
 #include "image/BmpFileReader.h"
 
-#include "image/tests/MemoryFile.h"
+#include "image/MemoryFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "image/CxFile.h"
 #include "image/CxImage.h"
-#include "image/tests/MemoryFile.h"
+#include "image/MemoryFile.h"
 
 #include <gtest/gtest.h>
 

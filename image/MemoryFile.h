@@ -1,5 +1,6 @@
 #pragma once
-// A CxFile that keeps what is written in memory, for checking encoded bytes.
+// A CxFile that keeps what is written in memory: encoded pictures to embed
+// elsewhere, and the bytes a test checks.
 
 #include "image/CxFile.h"
 

@@ -1,0 +1,69 @@
+// Drives the program's windows from outside, by window messages, for the
+// end-to-end tests: one action a run, the window found by its title.
+//   DialogDriver command <title> <id>           posts WM_COMMAND id
+//   DialogDriver click <title> <id>             toggles a check box and tells the dialog
+//   DialogDriver slider <title> <id> <pos>      moves a track bar and tells the dialog
+//   DialogDriver select <title> <id> <index>    selects a list entry and tells the dialog
+//   DialogDriver text <title> <id>              prints a control's text (0xFFFF: a message box's)
+//   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
+//   DialogDriver wait <title> [class]           waits up to 10 s for it
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+HWND Find(const char* title, const char* windowClass)
+{
+    HWND window = FindWindowA(windowClass, title);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+int Id(const char* text) { return int(std::strtol(text, nullptr, 0)); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    const char* action = argv[1];
+    const char* title = argv[2];
+    if (!std::strcmp(action, "wait") || !std::strcmp(action, "exists")) {
+        const char* windowClass = argc > 3 ? argv[3] : nullptr;
+        int tries = !std::strcmp(action, "wait") ? 500 : 1;
+        for (int i = 0; i < tries; ++i) {
+            if (Find(title, windowClass))
+                return 0;
+            Sleep(20);
+        }
+        return 1;
+    }
+    HWND window = Find(title, nullptr);
+    if (!window || argc < 4)
+        return 1;
+    int id = Id(argv[3]);
+    HWND control = GetDlgItem(window, id);
+    if (!std::strcmp(action, "command")) {
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(control));
+    } else if (!std::strcmp(action, "click")) {
+        CheckDlgButton(window, id, IsDlgButtonChecked(window, id) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(control));
+    } else if (!std::strcmp(action, "slider") && argc > 4) {
+        SendMessageA(control, TBM_SETPOS, TRUE, Id(argv[4]));
+        SendMessageA(window, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, Id(argv[4])), LPARAM(control));
+    } else if (!std::strcmp(action, "select") && argc > 4) {
+        SendMessageA(control, CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(control));
+    } else if (!std::strcmp(action, "text")) {
+        char text[4096] = "";
+        GetDlgItemTextA(window, id, text, int(sizeof text));
+        std::printf("%s\n", text);
+    } else {
+        return 2;
+    }
+    return 0;
+}

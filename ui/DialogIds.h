@@ -1,0 +1,30 @@
+#pragma once
+// Resource and control numbers of the options dialog and the about box;
+// shared by the resource script and the code. Icons and menu commands are
+// the program's (ResourceIds.h).
+
+#include "resources/ResourceIds.h"
+
+#define IDD_ABOUTBOX 100
+#define IDD_PROGRAM_OPTIONS 130
+
+// Options dialog controls.
+#define IDC_SPEED_GROUP 1001
+#define IDC_PLAY_SOUND 1036
+#define IDC_BROWSE_SOUND 1037
+#define IDC_SOUND_FILE 1040
+#define IDC_PLAY_TIME 1041
+#define IDC_ALWAYS_PLAY_AGAIN 1042
+#define IDC_ALWAYS_ON_TOP 1043
+#define IDC_ALWAYS_HINT 1044
+#define IDC_PLAY_SPEED 1045
+#define IDC_PLAY_SOUND_ON_START 1047
+#define IDC_DEFAULTS 1161
+#define IDC_MINIMIZE_TO_TRAY 1263
+
+// About box: the hidden statics that mark the two links, and the notices.
+#define IDC_SECOND_NOTICE 999
+#define IDC_FIRST_NOTICE 1000
+#define IDC_WEBSITE_LINK 1062
+#define IDC_CONTACT_LINK 1063
+

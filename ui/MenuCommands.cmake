@@ -1,0 +1,30 @@
+# The menu commands, the options dialog and the about box (Windows only),
+# joined to the program Keelmate.exe when it is defined, with the support
+# library and its help page put beside the program.
+
+add_library(keelmate_ui_menus
+  ${CMAKE_CURRENT_LIST_DIR}/CProgramOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CAboutDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuCommands.cpp)
+target_link_libraries(keelmate_ui_menus PUBLIC keelmate_framework keelmate_app_options
+  keelmate_tidewell_client keelmate_shell_open comctl32 comdlg32)
+
+set(keelmate_dialogs_rc ${PROJECT_SOURCE_DIR}/resources/Dialogs.rc)
+
+if(TARGET Keelmate)
+  target_sources(Keelmate PRIVATE ${keelmate_dialogs_rc})
+  target_link_libraries(Keelmate PRIVATE keelmate_ui_menus)
+  add_custom_target(keelmate_support_files
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tidewell> $<TARGET_FILE_DIR:Keelmate>
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/support/Keelmate Help.html"
+            "$<TARGET_FILE_DIR:Keelmate>/Keelmate Help.html"
+    DEPENDS tidewell "${PROJECT_SOURCE_DIR}/support/Keelmate Help.html")
+  add_dependencies(Keelmate keelmate_support_files)
+endif()
+
+keelmate_add_test(ui_menus_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ProgramOptionsDialogTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tests/DialogTestIcons.rc
+          ${keelmate_dialogs_rc}
+          ${PROJECT_SOURCE_DIR}/settings/tests/TempFolder.cpp
+  LIBS keelmate_ui_menus keelmate_platform_win32)

@@ -1,0 +1,66 @@
+#include "ui/MenuCommands.h"
+
+#include "settings/ProgramSettings.h"
+#include "support/ShellOpen.h"
+#include "support/TidewellLibrary.h"
+#include "support/WebAddresses.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CProgramOptions.h"
+#include "ui/DialogIds.h"
+
+namespace {
+
+void RunOptions(HWND mainDialog)
+{
+    CProgramOptions options(nullptr);
+    if (options.DoModal() != IDOK)
+        return;
+    LoadSettings();
+    // Unlike at start-up the dialog is not brought to the front.
+    SetWindowPos(mainDialog, ProgramSettings.alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE);
+}
+
+} // namespace
+
+void PrepareMenuCommands(HWND mainDialog)
+{
+    if (Tidewell().Load())
+        return;
+    HMENU menu = GetMenu(mainDialog);
+    for (UINT id : {ID_OPTIONS_REQUEST_FEATURE, ID_HELP_WEBSITE, ID_HELP_INSTRUCTIONS, ID_HELP_BUG_REPORT})
+        EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
+    DrawMenuBar(mainDialog);
+}
+
+bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
+{
+    switch (id) {
+    case ID_OPTIONS_PROGRAM:
+    case ID_TRAY_OPTIONS:
+        RunOptions(mainDialog);
+        return true;
+    case ID_OPTIONS_REQUEST_FEATURE:
+        Tidewell().RequestAFeature();
+        return true;
+    case ID_HELP_WEBSITE:
+        Tidewell().Forum();
+        return true;
+    case ID_HELP_INSTRUCTIONS:
+        Tidewell().HelpFile();
+        return true;
+    case ID_HELP_BUG_REPORT:
+        Tidewell().BugReport("hlpmenu", gameWindow);
+        return true;
+    case ID_ROOMS_VANTOR:
+        ShellOpenAsUser(kGamePageAddress);
+        return true;
+    case ID_HELP_ABOUT: {
+        CAboutDlg about(mainDialog);
+        about.DoModal();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
