@@ -188,6 +188,10 @@ public:
     // Each monitor's own rectangle (EnumDisplayMonitors, GetMonitorInfo).
     // Their union can have gaps where monitors of different sizes meet.
     virtual std::vector<WindowRect> MonitorRects() = 0;
+    // The dots per inch the window is drawn at: the window's own value where
+    // the system keeps one per window (GetDpiForWindow), the screen's
+    // otherwise; 96 is 100 %.
+    virtual int32_t WindowDpi(WindowHandle /*window*/) { return 96; }
 
     // ---- input ----
     // Inserts the records into the input stream; returns how many were taken.

@@ -61,6 +61,8 @@ public:
     void Paint(WindowHandle window, const CxImage& picture);
     void SetFillColour(WindowHandle window, uint32_t colour);
     void SetDesktopColour(uint32_t colour) { m_desktopColour = colour; }
+    // The dots per inch every window reports (96 until set).
+    void SetDpi(int32_t dpi) { m_dpi = dpi; }
     // The window handed to SetForegroundWindow etc. (0 clears the foreground).
     void SetForeground(WindowHandle window);
     // Whether SetForegroundWindow succeeds (it can be refused on Windows).
@@ -151,6 +153,7 @@ public:
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;
     std::vector<WindowRect> MonitorRects() override;
+    int32_t WindowDpi(WindowHandle /*window*/) override { return m_dpi; }
     uint32_t SendInput(const std::vector<InputRecord>& records) override;
     ScreenPoint CursorPosition() override;
     bool SetCursorPosition(ScreenPoint point) override;
@@ -205,6 +208,7 @@ private:
     WindowHandle m_foreground = 0;
     bool m_foregroundAllowed = true;
     uint32_t m_desktopColour = 0x804000;
+    int32_t m_dpi = 96;
 
     ScreenSize m_primary;
     std::vector<WindowRect> m_monitors;

@@ -200,6 +200,25 @@ std::vector<WindowRect> Win32Platform::MonitorRects()
     return monitors;
 }
 
+int32_t Win32Platform::WindowDpi(WindowHandle window)
+{
+    // GetDpiForWindow exists from Windows 10 1607 on; looked up once by name
+    // so the program still starts on older systems.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) {
+        if (const UINT dpi = dpiForWindow(H(window)))
+            return int32_t(dpi);
+    }
+    HDC screen = GetDC(nullptr);
+    if (!screen)
+        return 96;
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
 uint32_t Win32Platform::SendInput(const std::vector<InputRecord>& records)
 {
     std::vector<INPUT> inputs(records.size());

@@ -28,6 +28,7 @@ public:
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;
     std::vector<WindowRect> MonitorRects() override;
+    int32_t WindowDpi(WindowHandle window) override;
     uint32_t SendInput(const std::vector<InputRecord>& records) override;
     ScreenPoint CursorPosition() override;
     bool SetCursorPosition(ScreenPoint point) override;

@@ -1,6 +1,8 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "screen/PageScale.h"
+#include "screen/TemplateSearch.h"
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
@@ -22,6 +24,9 @@ std::array<CxImage, kElementCount> elementSnapshots;
 CxImage boardSnapshot;
 Rect boardRect;
 bool locateStarted = false;
+double pageScale = 1.0;
+bool pageScaleConfirmed = false;
+int scaleMissedPasses = 0;
 
 void ResetReaderState()
 {
@@ -45,12 +50,21 @@ void ResetReaderState()
     locateStarted = false;
     windowCapture.Free();
     searchTolerance = 0;
+    pageScale = 1.0;
+    searchScale = 1.0;
+    pageScaleConfirmed = false;
+    scaleMissedPasses = 0;
 }
 
 GameScreen::GameScreen(Engine& engine) : m_engine(engine)
 {
     if (lastScreenState.size() != kElementCount)
         lastScreenState.assign(kElementCount, '.');
+}
+
+Rect GameScreen::Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+{
+    return ScaledRect(m_origin, left, top, right, bottom, pageScale);
 }
 
 GameScreen::~GameScreen()

@@ -96,11 +96,15 @@ private:
     void PrepareWindow(const WindowRect& windowRect);
     bool SendZoomResetIfDue();
     void CorrectPageSize(const WindowRect& windowRect);
+    int FindAnchor(const Rect& region, int32_t windowWidth);
+    int FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth);
     bool FindGameOverAnchor(const Rect& region, int32_t windowWidth);
     int FindOtherAnchor(const Rect& region);
     bool CheckElement(int position);
     bool CheckPlayAgain();
     int32_t ReadCounter(const Rect& rect);
+    // A rectangle of the 100 % layout, relative to the origin, at the page's scale.
+    Rect Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
     WindowHandle m_window = 0;
     TextRecog m_recog;
@@ -127,6 +131,9 @@ extern bool anchorLeftThird;         // the last game-over anchor lay in the lef
 extern WindowHandle lockedWindow;    // the window confirmed to show the game
 extern std::string lastScreenState;  // the string of the last complete reading
 extern bool locateStarted;           // a locate pass has run (it stamps windowChangeTick)
+extern double pageScale;             // the scale the game window's page is drawn at (1.0 = 100 %)
+extern bool pageScaleConfirmed;      // an anchor was found at pageScale in this window
+extern int scaleMissedPasses;        // passes since, at a confirmed scale, no anchor was found
 
 // Pictures shared with the board display: one per screen element, each taken
 // the first time its element is seen, and the latest picture of the

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "screen/ColourSearch.h"
+#include "screen/PageScale.h"
 #include "screen/WindowCapture.h"
 
 namespace {
@@ -27,22 +28,25 @@ constexpr uint32_t kMissColour = RgbColour(106, 172, 205);
 
 void GameScreen::ReadBoard()
 {
+    // At another page scale every cell and every count grows with the page.
+    const int32_t hitPixels = ScaledCount(20, pageScale);
+    const int32_t sunkPixels = ScaledCount(2, pageScale);
+    const int32_t missPixels = ScaledCount(5, pageScale);
     Board& board = m_engine.screenBoard;
     board.clear();
     board.reserve(kBoardCells);
     for (int32_t row = 0; row < kBoardSide; ++row) {
         for (int32_t column = 0; column < kBoardSide; ++column) {
-            const Rect cell{m_origin.x + kCellLeft + kCellPitch * column, m_origin.y + kCellTop + kCellPitch * row,
-                            m_origin.x + kCellRight + kCellPitch * column,
-                            m_origin.y + kCellBottom + kCellPitch * row};
+            const Rect cell = Layout(kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
+                                     kCellRight + kCellPitch * column, kCellBottom + kCellPitch * row);
             square s;
             s.x = cell.left + int32_t(cell.Width() / 2);
             s.y = cell.top + int32_t(cell.Height() / 2);
             // Independent tests: a cell may carry several markers at once.
-            s.hit = CountColour(kHitColour, cell, 25) > 20;
-            s.marked = CountColour(kMarkedColour, cell, 25) > 20;
-            s.sunk = CountColour(kSunkColour, cell, 50) >= 2;
-            s.miss = CountColour(kMissColour, cell, 20) >= 5;
+            s.hit = CountColour(kHitColour, cell, 25) > hitPixels;
+            s.marked = CountColour(kMarkedColour, cell, 25) > hitPixels;
+            s.sunk = CountColour(kSunkColour, cell, 50) >= sunkPixels;
+            s.miss = CountColour(kMissColour, cell, 20) >= missPixels;
             board.push_back(s);
         }
     }

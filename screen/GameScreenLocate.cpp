@@ -7,6 +7,7 @@
 
 #include "app/LoopState.h"
 #include "screen/ColourSearch.h"
+#include "screen/PageScale.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
@@ -34,6 +35,11 @@ constexpr int kHomeButtonLoosePercent = 15;
 constexpr int kGameOverTolerance = 35;
 constexpr int kAnchorTolerance = 25;
 constexpr int kHomeButtonTolerance = 25;
+
+// A full round of the six search regions: this many passes without an
+// anchor at the scale in use make the next passes try every scale (the
+// screen's dots per inch were not the page's scale, or its zoom changed).
+constexpr int kMissedPassesBeforeRescale = 6;
 
 // Half the side of the box the anchor is confirmed in once found.
 constexpr int32_t kConfirmHalfSize = 25;
@@ -91,9 +97,14 @@ bool Contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
+// The 100 % length at the page's scale.
+int32_t S(int32_t length) { return ScaledOffset(length, pageScale); }
+
 // The region the anchor is looked for in this pass (window-relative, inclusive).
 Rect SearchRegion(int turn, int32_t w, int32_t h)
 {
+    const int32_t kBandHalfWidth = S(::kBandHalfWidth);
+    const int32_t kConfirmHalfSize = S(::kConfirmHalfSize);
     switch (turn) {
     case 1: return Rect{0, 0, w / 2, h / 2};
     case 2: return Rect{w / 2, 0, w, h / 2};
@@ -180,7 +191,12 @@ bool GameScreen::LocatePass()
             zoomResetPending = true;
             windowChangeTick = now;
         }
+        // A new window: its dots per inch are the first guess of its page's scale.
+        pageScale = ScaleFromDpi(platform.WindowDpi(m_window));
+        pageScaleConfirmed = false;
+        scaleMissedPasses = 0;
     }
+    searchScale = pageScale;
 
     PrepareWindow(windowRect);
 
@@ -200,10 +216,16 @@ bool GameScreen::LocatePass()
     // The page's home button sits at the window's right edge when the page
     // fills the browser; the next pass's page-size correction relies on it.
     searchTolerance = kHomeButtonTolerance;
-    const Rect homeStrip{w - 55, 70, w, 375};
+    const Rect homeStrip{w - S(55), S(70), w, S(375)};
     homeButtonSeen = FindTemplateLoose(kHomeButtonTemplate, homeStrip, homeButtonPoint, kHomeButtonLoosePercent);
 
-    int kind = FindGameOverAnchor(region, w) ? int(kGameOverScreen) : FindOtherAnchor(region);
+    // A full round of regions at the scale in use comes before the others
+    // are tried: a picture drawn at one scale can pass for another anchor
+    // drawn at another.
+    const bool everyScale = !pageScaleConfirmed && scaleMissedPasses >= kMissedPassesBeforeRescale;
+    const int kind = everyScale ? FindAnchorAtAnyScale(region, w) : FindAnchor(region, w);
+    if (kind == kNoScreen && ++scaleMissedPasses >= kMissedPassesBeforeRescale)
+        pageScaleConfirmed = false;
     if (kind == kNoScreen) {
         m_origin = Point{0, 0};
         areaFound = false;
@@ -211,6 +233,8 @@ bool GameScreen::LocatePass()
         return false;
     }
 
+    pageScaleConfirmed = true;
+    scaleMissedPasses = 0;
     m_origin = anchorPoint;
     LayOutElements();
     screenKind = kind;
@@ -265,23 +289,23 @@ void GameScreen::CorrectPageSize(const WindowRect& windowRect)
     // A page widget that closed between the search and the read gives no
     // rectangle: no size can be computed from it.
     WindowRect page;
-    int32_t wantedHeight = kPageHeight;
+    int32_t wantedHeight = S(kPageHeight);
     if (WindowHandle render = FindDescendant(m_window, "Chrome_RenderWidgetHostHWND", false)) {
         if (!platform.WindowRectOf(render, page))
             return;
     } else if (WindowHandle core = FindDescendant(m_window, "Windows.UI.Core.CoreWindow", false)) {
         if (!platform.WindowRectOf(core, page))
             return;
-        wantedHeight = homeButtonPoint.y + windowRect.top - page.top + kContentBelowHomeButton;
+        wantedHeight = homeButtonPoint.y + windowRect.top - page.top + S(kContentBelowHomeButton);
     } else {
         return;
     }
 
-    const int32_t targetWidth = windowRect.Width() - page.Width() + kPageWidth;
+    const int32_t targetWidth = windowRect.Width() - page.Width() + S(kPageWidth);
     if (page.Height() != wantedHeight) {
         platform.ResizeWindow(m_window, targetWidth + kFirstCorrectionExtraWidth,
                               windowRect.Height() - page.Height() + wantedHeight);
-    } else if (page.Width() != kPageWidth) {
+    } else if (page.Width() != S(kPageWidth)) {
         platform.ResizeWindow(m_window, targetWidth, windowRect.Height());
     }
 }
@@ -300,15 +324,39 @@ bool FindPlayAgain(const Rect& region, Point& found)
     if (!seen)
         return false;
 
-    const int32_t x = found.x;
-    const int32_t y = found.y;
-    const Rect textBox{x + 35, y - 8, x + 140, y + 10};
-    const bool darkText = CountColour(kTextBoxGrey, textBox, kTextBoxTolerance) >= kTextBoxPixels ||
-                          CountColour(kTextBoxBlack, textBox, kTextBoxTolerance) >= kTextBoxPixels;
+    const double scale = pageScale;
+    const Rect textBox = ScaledRect(found, 35, -8, 140, 10, scale);
+    const int32_t textPixels = ScaledCount(kTextBoxPixels, scale);
+    const bool darkText = CountColour(kTextBoxGrey, textBox, kTextBoxTolerance) >= textPixels ||
+                          CountColour(kTextBoxBlack, textBox, kTextBoxTolerance) >= textPixels;
     if (!darkText)
         return false;
-    return CountColour(kEdgeOrange, Rect{x + 20, y + 12, x + 30, y + 28}, kEdgeTolerance) >= kEdgePixels ||
-           CountColour(kEdgeOrange, Rect{x + 20, y - 23, x + 30, y - 7}, kEdgeTolerance) >= kEdgePixels;
+    const int32_t edgePixels = ScaledCount(kEdgePixels, scale);
+    return CountColour(kEdgeOrange, ScaledRect(found, 20, 12, 30, 28, scale), kEdgeTolerance) >= edgePixels ||
+           CountColour(kEdgeOrange, ScaledRect(found, 20, -23, 30, -7, scale), kEdgeTolerance) >= edgePixels;
+}
+
+int GameScreen::FindAnchor(const Rect& region, int32_t windowWidth)
+{
+    return FindGameOverAnchor(region, windowWidth) ? int(kGameOverScreen) : FindOtherAnchor(region);
+}
+
+// The guessed scale first, then every other common scale; the scale whose
+// anchor is found stays the page's scale.
+int GameScreen::FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth)
+{
+    const double guess = pageScale;
+    if (int kind = FindAnchor(region, windowWidth))
+        return kind;
+    for (double scale : kCommonScales) {
+        if (scale == guess)
+            continue;
+        pageScale = searchScale = scale;
+        if (int kind = FindAnchor(region, windowWidth))
+            return kind;
+    }
+    pageScale = searchScale = guess;
+    return kNoScreen;
 }
 
 bool GameScreen::FindGameOverAnchor(const Rect& region, int32_t windowWidth)
@@ -336,8 +384,6 @@ int GameScreen::FindOtherAnchor(const Rect& region)
 void GameScreen::LayOutElements()
 {
     m_elementRects.fill(kUnusedElement);
-    const int32_t x0 = m_origin.x;
-    const int32_t y0 = m_origin.y;
     for (const ElementOffsets& e : kElementLayout)
-        m_elementRects[size_t(e.position)] = Rect{x0 + e.left, y0 + e.top, x0 + e.right, y0 + e.bottom};
+        m_elementRects[size_t(e.position)] = Layout(e.left, e.top, e.right, e.bottom);
 }

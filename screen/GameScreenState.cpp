@@ -6,6 +6,7 @@
 
 #include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
+#include "screen/PageScale.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
@@ -83,9 +84,9 @@ constexpr uint32_t kCounterBackground = 0x000000;
 constexpr int kCounterTolerance = 25;
 
 // The opponent's grid with a small margin, and the two counters above Play Again.
-Rect BoardArea(Point o) { return Rect{o.x + 215, o.y - 29, o.x + 488, o.y + 242}; }
-Rect TokensArea(Point o) { return Rect{o.x + 90, o.y - 65, o.x + 157, o.y - 50}; }
-Rect ScoreArea(Point o) { return Rect{o.x + 77, o.y - 141, o.x + 166, o.y - 124}; }
+Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, pageScale); }
+Rect TokensArea(Point o) { return ScaledRect(o, 90, -65, 157, -50, pageScale); }
+Rect ScoreArea(Point o) { return ScaledRect(o, 77, -141, 166, -124, pageScale); }
 
 } // namespace
 
@@ -170,9 +171,9 @@ bool GameScreen::CheckElement(int position)
 
     lastScreenState[size_t(position)] = kSeen;
     if (position == kFirstButtonPosition)
-        rect = Rect{found.x - 20, found.y - 13, found.x + 101, found.y + 12};
+        rect = ScaledRect(found, -20, -13, 101, 12, pageScale);
     else if (position == kSeventhKindButtonPosition)
-        rect = Rect{found.x - 5, found.y - 9, found.x + 78, found.y + 11};
+        rect = ScaledRect(found, -5, -9, 78, 11, pageScale);
     return true;
 }
 
@@ -182,11 +183,11 @@ bool GameScreen::CheckElement(int position)
 bool GameScreen::CheckPlayAgain()
 {
     Rect& rect = m_elementRects[kPlayAgainPosition];
-    rect = Rect{m_origin.x - 82, m_origin.y - 66, m_origin.x + 216, m_origin.y + 86};
+    rect = Layout(-82, -66, 216, 86);
     Point found;
     if (!FindPlayAgain(rect, found))
         return false;
-    rect = Rect{found.x + 30, found.y - 12, found.x + 152, found.y + 15};
+    rect = ScaledRect(found, 30, -12, 152, 15, pageScale);
     lastScreenState[kPlayAgainPosition] = kSeen;
     return true;
 }

@@ -2,13 +2,17 @@
 
 #include "screen/PixelRows.h"
 #include "screen/PixelVectors.h"
+#include "screen/ScaledTemplate.h"
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -162,7 +166,37 @@ bool Search(const CxImage& templ, const Rect& region, Point& found, bool strict,
     return true;
 }
 
+// The scaled forms made so far, by id, scale in thousandths and tolerance;
+// dropped when the template source changes.
+struct ScaledCache {
+    unsigned generation = 0;
+    std::map<std::tuple<int, int, int>, ScaledTemplate> pictures;
+};
+
+const ScaledTemplate* ScaledForm(int templateId, int tolerance)
+{
+    static ScaledCache cache;
+    if (cache.generation != TemplateSourceGeneration()) {
+        cache.pictures.clear();
+        cache.generation = TemplateSourceGeneration();
+    }
+    const auto key = std::make_tuple(templateId, int(std::lround(searchScale * 1000.0)), tolerance);
+    auto it = cache.pictures.find(key);
+    if (it == cache.pictures.end()) {
+        CxImage templ;
+        ScaledTemplate scaled;
+        if (LoadTemplate(templateId, templ))
+            scaled = ScaleTemplate(templ, searchScale, tolerance);
+        it = cache.pictures.emplace(key, std::move(scaled)).first;
+    }
+    return it->second.IsValid() ? &it->second : nullptr;
+}
+
+bool AtPageScale() { return searchScale == 1.0; }
+
 } // namespace
+
+double searchScale = 1.0;
 
 int32_t LooseBudget(int percent, int32_t width, int32_t height)
 {
@@ -187,12 +221,23 @@ bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, i
 
 bool FindTemplate(int templateId, const Rect& region, Point& found)
 {
+    if (!AtPageScale()) {
+        const int tolerance = ClampTolerance(searchTolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+        return scaled && FindScaledTemplate(*scaled, region, tolerance, -1, found);
+    }
     CxImage templ;
     return LoadTemplate(templateId, templ) && FindTemplate(templ, region, found);
 }
 
 bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent)
 {
+    if (!AtPageScale()) {
+        const int tolerance = ClampTolerance(searchTolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+        return scaled && FindScaledTemplate(*scaled, region, tolerance,
+                                            LooseBudget(percent, int32_t(scaled->checks.size()), 1), found);
+    }
     CxImage templ;
     return LoadTemplate(templateId, templ) && FindTemplateLoose(templ, region, found, percent);
 }

@@ -10,6 +10,12 @@
 #include "image/CxImage.h"
 #include "screen/Geometry.h"
 
+// The display scale of the page searched (1.0 = 100 %). The searches by
+// template id look for the template drawn at this scale: at 1.0 the picture
+// itself, at other scales its scaled form, made once per id, scale and
+// tolerance and kept.
+extern double searchScale;
+
 // Strict: every template pixel must match within the tolerance.
 bool FindTemplate(int templateId, const Rect& region, Point& found);
 bool FindTemplate(const CxImage& templ, const Rect& region, Point& found);

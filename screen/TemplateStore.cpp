@@ -10,6 +10,7 @@ namespace {
 struct Store {
     TemplateSource source;
     std::vector<int> failed;
+    unsigned generation = 0;
 };
 
 Store& CurrentStore()
@@ -45,6 +46,7 @@ void SetTemplateSource(TemplateSource source)
     Store& store = CurrentStore();
     store.source = std::move(source);
     store.failed.clear();
+    ++store.generation;
 }
 
 std::vector<int> MissingTemplates(const std::vector<int>& ids)
@@ -59,3 +61,5 @@ std::vector<int> MissingTemplates(const std::vector<int>& ids)
 }
 
 std::vector<int> FailedTemplates() { return CurrentStore().failed; }
+
+unsigned TemplateSourceGeneration() { return CurrentStore().generation; }

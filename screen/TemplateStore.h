@@ -29,3 +29,7 @@ std::vector<int> MissingTemplates(const std::vector<int>& ids);
 
 // The ids that failed to load since the source was set, each once, in order.
 std::vector<int> FailedTemplates();
+
+// Changes whenever the source is replaced, so that pictures derived from the
+// templates (their scaled forms) know when to be made again.
+unsigned TemplateSourceGeneration();

@@ -1,5 +1,7 @@
 #include "sim/ScenePainter.h"
 
+#include "image/SmoothScale.h"
+
 #include "textrecog/GlyphTemplates.h"
 #include "tools/art/Canvas.h"
 #include "tools/art/GamePictures.h"
@@ -437,6 +439,16 @@ void PaintGamePage(const GameSituation& s, CxImage& page)
                                r.top);
     }
     art::DrawHomeButton(c, kHomeX, kHomeY);
+}
+
+void PaintGamePage(const GameSituation& s, double scale, CxImage& page)
+{
+    CxImage full;
+    PaintGamePage(s, full);
+    if (scale == 1.0)
+        page = std::move(full);
+    else
+        ScaleSmooth(full, scale, page);
 }
 
 void PaintBrowserWindow(const CxImage& page, int width, int height, int pageLeft, int pageTop, CxImage& window)

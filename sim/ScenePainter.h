@@ -79,6 +79,11 @@ void SetPlayerTurn(GameSituation& situation, bool playersTurn);
 // Draws the 848 x 600 page (24 bits) of the situation into page.
 void PaintGamePage(const GameSituation& situation, CxImage& page);
 
+// The page as a browser draws it on a screen scaled by `scale` (1.25 for
+// 125 %): the 100 % page smoothly scaled, 848 x 600 at 1.25 being 1060 x 750.
+// Page point (x, y) lands near (x * scale, y * scale).
+void PaintGamePage(const GameSituation& situation, double scale, CxImage& page);
+
 // Where element i's picture is drawn on the page for this situation; empty
 // when the element is not drawn.
 PageRect ElementPicture(const GameSituation& situation, int position);

@@ -1,0 +1,171 @@
+#include "screen/ScaledTemplate.h"
+
+#include "screen/PixelRows.h"
+#include "screen/WindowCapture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The renderer's fixed-point blend may round a level either way.
+constexpr int kRoundingSlack = 1;
+
+// The source positions along one axis that scaled pixel i may sample: its
+// exact place (i + 0.5) / scale - 0.5 moved by up to half a screen pixel
+// (0.5 / scale source pixels), since the template may sit anywhere between
+// two screen pixels. The blend is linear between source pixels, so its
+// extremes lie at the ends of that span or at the source pixels inside it.
+// Empty when the span needs a pixel beyond the template.
+std::vector<double> SamplePlaces(int32_t i, double scale, int32_t length)
+{
+    const double centre = (i + 0.5) / scale - 0.5;
+    const double slack = 0.5 / scale;
+    const double first = centre - slack, last = centre + slack;
+    if (first < 0.0 || std::floor(last) + 1 > length - 1)
+        return {};
+    std::vector<double> places{first};
+    for (double p = std::floor(first) + 1; p < last; p += 1)
+        places.push_back(p);
+    places.push_back(last);
+    return places;
+}
+
+// Channel k of the bilinear blend of the source at (u, v).
+double Blend(const PixelRows& rows, double u, double v, int k)
+{
+    const int32_t x = int32_t(std::floor(u)), y = int32_t(std::floor(v));
+    const double fx = u - x, fy = v - y;
+    const int32_t x1 = std::min(x + 1, rows.width - 1), y1 = std::min(y + 1, rows.height - 1);
+    const double top = rows.Row(y)[3 * x + k] * (1 - fx) + rows.Row(y)[3 * x1 + k] * fx;
+    const double bottom = rows.Row(y1)[3 * x + k] * (1 - fx) + rows.Row(y1)[3 * x1 + k] * fx;
+    return top * (1 - fy) + bottom * fy;
+}
+
+int Spread(const ScaledTemplate::Check& c)
+{
+    return std::max({c.high[0] - c.low[0], c.high[1] - c.low[1], c.high[2] - c.low[2]});
+}
+
+int Distance(const ScaledTemplate::Check& a, const ScaledTemplate::Check& b)
+{
+    return std::max({std::abs(a.low[0] - b.low[0]), std::abs(a.low[1] - b.low[1]), std::abs(a.low[2] - b.low[2])});
+}
+
+// The pixel is within `tolerance` of the check's range in every channel.
+bool InRange(const uint8_t* pixel, const ScaledTemplate::Check& c, int tolerance)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (pixel[k] + tolerance < c.low[k] || pixel[k] > c.high[k] + tolerance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ScaledTemplate ScaleTemplate(const CxImage& templ, double scale, int tolerance)
+{
+    ScaledTemplate result;
+    PixelRows source;
+    if (tolerance < 0 || !(scale > 0.0) || !TopDownRows(templ, source))
+        return result;
+    result.width = std::max<int32_t>(1, int32_t(std::lround(source.width * scale)));
+    result.height = std::max<int32_t>(1, int32_t(std::lround(source.height * scale)));
+    for (int32_t y = 0; y < result.height; ++y) {
+        const std::vector<double> rowsAt = SamplePlaces(y, scale, source.height);
+        for (int32_t x = 0; x < result.width && !rowsAt.empty(); ++x) {
+            const std::vector<double> columnsAt = SamplePlaces(x, scale, source.width);
+            if (columnsAt.empty())
+                continue;
+            ScaledTemplate::Check check;
+            check.dx = x;
+            check.dy = y;
+            bool tellsSomething = false;
+            for (int k = 0; k < 3; ++k) {
+                double low = 255, high = 0;
+                for (double v : rowsAt)
+                    for (double u : columnsAt) {
+                        const double value = Blend(source, u, v, k);
+                        low = std::min(low, value);
+                        high = std::max(high, value);
+                    }
+                check.low[k] = uint8_t(std::max(0.0, std::floor(low) - kRoundingSlack));
+                check.high[k] = uint8_t(std::min(255.0, std::ceil(high) + kRoundingSlack));
+                tellsSomething |= check.low[k] > tolerance || check.high[k] + tolerance < 255;
+            }
+            if (tellsSomething)
+                result.checks.push_back(check);
+        }
+    }
+    // The steadiest pixel first, then the steady one least like it.
+    auto& checks = result.checks;
+    if (checks.size() > 2) {
+        auto steadiest = std::min_element(checks.begin(), checks.end(), [](const auto& a, const auto& b) {
+            return Spread(a) < Spread(b);
+        });
+        std::rotate(checks.begin(), steadiest, steadiest + 1);
+        const int limit = std::max(Spread(checks[0]), tolerance);
+        auto probe = checks.begin() + 1;
+        for (auto it = checks.begin() + 1; it != checks.end(); ++it) {
+            if (Spread(*it) <= limit && Distance(*it, checks[0]) > Distance(*probe, checks[0]))
+                probe = it;
+        }
+        std::rotate(checks.begin() + 1, probe, probe + 1);
+    }
+    return result;
+}
+
+bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tolerance, int32_t budget,
+                        Point& found)
+{
+    tolerance = ClampTolerance(tolerance);
+    if (!templ.IsValid() || tolerance < 0 || !windowCapture.IsValid())
+        return false;
+    if (region.Width() < templ.width || region.Height() < templ.height)
+        return false;
+
+    // Regions inside the capture are read in place; others are copied out,
+    // black beyond the capture.
+    PixelRows rows;
+    CxImage copy;
+    int32_t left = 0, top = 0;
+    if (IsInside24BitImage(windowCapture, region)) {
+        TopDownRows(windowCapture, rows);
+        left = region.left;
+        top = region.top;
+    } else {
+        copy = CaptureRegion(region);
+        if (!TopDownRows(copy, rows))
+            return false;
+    }
+
+    // Byte offsets of the checks from a candidate's top-left pixel.
+    std::vector<ptrdiff_t> offsets;
+    offsets.reserve(templ.checks.size());
+    for (const ScaledTemplate::Check& c : templ.checks)
+        offsets.push_back(c.dy * rows.step + 3 * ptrdiff_t(c.dx));
+    const size_t count = offsets.size();
+    const int32_t allowed = budget < 0 ? 0 : budget;
+
+    const int32_t lastX = int32_t(region.Width()) - templ.width;
+    const int32_t lastY = int32_t(region.Height()) - templ.height;
+    for (int32_t y = 0; y <= lastY; ++y) {
+        const uint8_t* line = rows.Row(top + y) + 3 * ptrdiff_t(left);
+        for (int32_t x = 0; x <= lastX; ++x) {
+            const uint8_t* start = line + 3 * ptrdiff_t(x);
+            int32_t failures = 0;
+            size_t i = 0;
+            for (; i < count; ++i) {
+                if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
+                    break;
+            }
+            if (i == count) {
+                found = Point{region.left + x + templ.width / 2, region.top + y + templ.height / 2};
+                return true;
+            }
+        }
+    }
+    return false;
+}

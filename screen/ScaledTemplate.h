@@ -1,0 +1,45 @@
+#pragma once
+// A template as it looks on a page drawn at a display scale other than 100 %.
+//
+// The browser scales the whole page smoothly, so a template's picture lands
+// between screen pixels by a fraction that depends on where the page put it,
+// and its sharp edges blend by that fraction. Each pixel of the scaled
+// template therefore carries the range of colours it can take wherever the
+// template sits; a screen pixel matches when it lies within the search
+// tolerance of that range. The rim, which blends with the unknown
+// surroundings, and pixels whose range allows any colour are left out.
+
+#include "image/CxImage.h"
+#include "screen/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+struct ScaledTemplate {
+    // One pixel that is matched: its place in the scaled picture and the
+    // lowest and highest blue, green, red bytes it can show.
+    struct Check {
+        int32_t dx = 0;
+        int32_t dy = 0;
+        uint8_t low[3] = {0, 0, 0};
+        uint8_t high[3] = {0, 0, 0};
+    };
+    int32_t width = 0;
+    int32_t height = 0;
+    // The first check is the first pixel of a steady colour in reading
+    // order, the second the steady one least like it (together they reject a
+    // candidate on plain background at once), then the rest in reading order.
+    std::vector<Check> checks;
+    bool IsValid() const { return !checks.empty(); }
+};
+
+// The template drawn at `scale` with the colour range of each pixel; pixels
+// that `tolerance` would let match any colour are left out. Invalid (no
+// checks) for an unusable template or scale.
+ScaledTemplate ScaleTemplate(const CxImage& templ, double scale, int tolerance);
+
+// Searches windowCapture's region as FindTemplate does (first fit row by row,
+// found = centre of the scaled picture), comparing only the checks at
+// `tolerance`. With budget >= 0 that many checks may fail (the loose search).
+bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tolerance, int32_t budget,
+                        Point& found);
