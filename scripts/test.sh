@@ -30,9 +30,11 @@ start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 bash "$root/e2e/options_menu.sh"
 
-step "Keelmate.exe under Wine: screenshots and pixel checks"
-cmake --build "$build/windows" -j "$jobs" --target Keelmate
+step "Keelmate.exe under Wine: screenshots and pixel checks, the game loop and the tray"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate TestWindow
 RIG_DIR="$build/e2e" bash "$root/e2e/main_dialog.sh" "$build/windows/ui/Keelmate.exe" "$build/e2e/shots"
+RIG_DIR="$build/e2e-loop" bash "$root/e2e/game_loop.sh" "$build/windows/ui/Keelmate.exe" \
+  "$build/windows/e2e/TestWindow.exe" "$build/e2e-loop/shots"
 
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
