@@ -111,6 +111,22 @@ const char* PhaseName(Phase phase)
     return "";
 }
 
+GameEvent ClickLogEntry(int screenX, int screenY, bool onPage, int pageX, int pageY, int kind,
+                     const ClickResult& result)
+{
+    GameEvent e("click");
+    e.Add("x", screenX).Add("y", screenY);
+    if (onPage)
+        e.Add("page_x", pageX).Add("page_y", pageY);
+    e.Add("screen", kind);
+    switch (result.target) {
+    case ClickTarget::Nothing: e.Add("hit", "nothing"); break;
+    case ClickTarget::Element: e.Add("hit", "element").Add("element", result.element); break;
+    case ClickTarget::Cell: e.Add("hit", "cell").Add("cell", result.cell); break;
+    }
+    return e.Add("legal", result.legal).Add("why", onPage ? result.why : std::string("outside the page"));
+}
+
 GameModel::GameModel(const GameOptions& options) : m_options(options), m_random(options.seed)
 {
     m_options.speed = std::clamp(m_options.speed, 1, 10);

@@ -58,6 +58,12 @@ struct ClickResult {
     std::string why;  // what a legal click did, or why the click was refused
 };
 
+// The log entry of a click: where it landed on screen and on the game page
+// (onPage false: outside the page area), the screen kind it landed on, what
+// it hit and whether the game took it.
+GameEvent ClickLogEntry(int screenX, int screenY, bool onPage, int pageX, int pageY, int kind,
+                     const ClickResult& result);
+
 class GameModel {
 public:
     static constexpr int kShips = 6;

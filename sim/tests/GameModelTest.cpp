@@ -339,3 +339,20 @@ TEST(GameModelTest, DisturbancesAreNamedAndParsed)
         }
     }
 }
+
+TEST(GameModelTest, AClickIsLoggedWithWhereItLandedAndWhatItDid)
+{
+    ClickResult shot;
+    shot.target = ClickTarget::Cell;
+    shot.cell = 42;
+    shot.legal = true;
+    shot.why = "hit";
+    EXPECT_EQ(ClickLogEntry(500, 300, true, 350, 180, 4, shot).ToJson(7),
+              "{\"t\":7,\"event\":\"click\",\"x\":500,\"y\":300,\"page_x\":350,\"page_y\":180,\"screen\":4,"
+              "\"hit\":\"cell\",\"cell\":42,\"legal\":true,\"why\":\"hit\"}");
+    const GameEvent off = ClickLogEntry(5, 6, false, 0, 0, 1, ClickResult{});
+    EXPECT_FALSE(off.Has("page_x"));
+    EXPECT_EQ(off.Text("hit"), "nothing");
+    EXPECT_FALSE(off.Flag("legal"));
+    EXPECT_EQ(off.Text("why"), "outside the page");
+}
