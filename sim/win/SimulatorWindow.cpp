@@ -100,12 +100,7 @@ bool SimulatorWindow::Create(HINSTANCE instance)
     if (!m_pageWindow)
         return false;
 
-    m_log.Write(GameEvent("page_size")
-                    .Add("width", m_page.Width())
-                    .Add("height", m_page.Height())
-                    .Add("fits", m_page.SizeFits())
-                    .Add("zoomed", m_page.Zoomed()),
-                GetTickCount());
+    LogPageSize();
     m_model.Start(GetTickCount());
     Flush();
     RECT client{};
@@ -197,8 +192,7 @@ void SimulatorWindow::OnSize(int clientWidth, int clientHeight)
         return;
     m_page.SetSize(width, height);
     m_shownStale = true;
-    m_log.Write(GameEvent("page_size").Add("width", width).Add("height", height).Add("fits", m_page.SizeFits()),
-                GetTickCount());
+    LogPageSize();
     InvalidateRect(m_pageWindow, nullptr, FALSE);
 }
 
@@ -234,6 +228,21 @@ void SimulatorWindow::OnPageClick(int x, int y)
     Flush();
     if (m_model.Revision() != m_shownRevision)
         InvalidateRect(m_pageWindow, nullptr, FALSE);
+}
+
+// The page area's size and where it lies on screen, so a driver can aim at the page.
+void SimulatorWindow::LogPageSize()
+{
+    POINT corner{0, 0};
+    ClientToScreen(m_pageWindow, &corner);
+    m_log.Write(GameEvent("page_size")
+                    .Add("width", m_page.Width())
+                    .Add("height", m_page.Height())
+                    .Add("fits", m_page.SizeFits())
+                    .Add("zoomed", m_page.Zoomed())
+                    .Add("screen_x", int(corner.x))
+                    .Add("screen_y", int(corner.y)),
+                GetTickCount());
 }
 
 void SimulatorWindow::Flush() { m_log.Write(m_model.TakeEvents(), GetTickCount()); }

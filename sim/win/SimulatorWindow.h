@@ -41,6 +41,7 @@ private:
     void OnPageClick(int x, int y);
     void PaintFrame(HWND window);
     void PaintPage(HWND window);
+    void LogPageSize();
     void Flush();
 
     SimulatorOptions m_options;
