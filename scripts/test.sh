@@ -29,6 +29,9 @@ init_wine_prefix "$build/windows"
 start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 
+step "game simulator under Wine, driven with xdotool"
+bash "$root/e2e/simulator_test.sh"
+
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF
