@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test:
 #   native unit tests, the same under AddressSanitizer + UndefinedBehaviorSanitizer,
 #   the engine under ThreadSanitizer, the unit tests built for Windows under Wine,
-#   and a short run of every fuzz target.
+#   the game simulator under Wine driven with xdotool, and a short run of every fuzz target.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 trap cleanup_children EXIT
