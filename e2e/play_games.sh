@@ -37,14 +37,35 @@ printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeTo
   >"$run_dir/keelmate/Quillfen.ini"
 
 started=$SECONDS
-rig_start_program "$simulator" --games "$games" --seed "$seed" --speed 1 --zoomed --wrong-size --at 0,0 \
+rig_start_program "$simulator" --games "$games" --seed "$seed" --speed 1 --zoomed --wrong-size --at 250,0 \
   --log "$(rig_windows_path "$log")"
 rig_wait_for "$log" '"name":"lobby"' 60 "simulator"
 rig_start_program "$run_dir/keelmate/$(basename "$keelmate")"
 
-# The dialog, then AutoPlay once Keelmate has found the game: a press before
-# that is ignored by Keelmate, so press again while the game has seen no
-# click for 15 s after a press.
+# Keelmate's dialog opens left of the simulator's window, never over the game
+# (a covered board is not read). Then the user's click into the browser's tab
+# strip brings the game to the front, as a user starts.
+for _ in $(seq 100); do
+  keelmate_window=$(xdotool search --name "^$dialog_title\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$keelmate_window" ] && break
+  sleep 0.2
+done
+[ -n "$keelmate_window" ] || fail "Keelmate's window did not appear"
+sleep 2
+xdotool mousemove 700 30 click 1
+
+# Keelmate resets the zoom and corrects the page size of the game in front;
+# the user waits for that before pressing AutoPlay (pressing brings Keelmate's
+# dialog to the front). A lost click on the tab strip is repeated.
+until grep -q '"fits":true' "$log"; do
+  [ $((SECONDS - started)) -ge 90 ] && fail "Keelmate did not reset the zoom and the page size within 90 s"
+  for _ in $(seq 20); do grep -q '"fits":true' "$log" && break; sleep 0.5; done
+  grep -q '"fits":true' "$log" || xdotool mousemove 700 30 click 1
+done
+echo "zoom reset and page size corrected after $((SECONDS - started)) s"
+
+# AutoPlay: a press before Keelmate has found the game area is ignored, so
+# press again while the game has seen no click for 15 s after a press.
 until grep -q '"event":"click"' "$log"; do
   [ $((SECONDS - started)) -ge 120 ] && fail "Keelmate did not start playing within 120 s"
   if wine "$press_button" "$dialog_title" $autoplay_button >/dev/null 2>&1; then
@@ -58,9 +79,6 @@ until grep -q '"event":"click"' "$log"; do
 done
 echo "auto-play started after $((SECONDS - started)) s"
 
-# Side by side: Keelmate's dialog right of the simulator's window.
-keelmate_window=$(xdotool search --name "^$dialog_title\$" | head -n 1 || true)
-[ -n "$keelmate_window" ] && xdotool windowmove "$keelmate_window" 880 40 || true
 
 while [ "$(grep -c '"event":"game_end"' "$log" || true)" -lt "$games" ]; do
   [ $((SECONDS - started)) -ge "$timeout" ] && { python3 "$root/e2e/summarize_log.py" "$log" || true; fail "not $games games within $timeout s"; }
