@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "screen/ColourSearch.h"
+#include "screen/ReaderColours.h"
 #include "screen/WindowCapture.h"
 
 namespace {
@@ -18,11 +19,6 @@ constexpr int32_t kCellTop = -26;
 constexpr int32_t kCellRight = 241;
 constexpr int32_t kCellBottom = -5;
 
-constexpr uint32_t kHitColour = RgbColour(252, 57, 21);
-constexpr uint32_t kMarkedColour = RgbColour(255, 0, 0);
-constexpr uint32_t kSunkColour = RgbColour(250, 253, 253);
-constexpr uint32_t kMissColour = RgbColour(106, 172, 205);
-
 } // namespace
 
 void GameScreen::ReadBoard()
@@ -30,6 +26,7 @@ void GameScreen::ReadBoard()
     Board& board = m_engine.screenBoard;
     board.clear();
     board.reserve(kBoardCells);
+    const ReaderColours& colours = readerColours;
     for (int32_t row = 0; row < kBoardSide; ++row) {
         for (int32_t column = 0; column < kBoardSide; ++column) {
             const Rect cell{m_origin.x + kCellLeft + kCellPitch * column, m_origin.y + kCellTop + kCellPitch * row,
@@ -39,10 +36,10 @@ void GameScreen::ReadBoard()
             s.x = cell.left + int32_t(cell.Width() / 2);
             s.y = cell.top + int32_t(cell.Height() / 2);
             // Independent tests: a cell may carry several markers at once.
-            s.hit = CountColour(kHitColour, cell, 25) > 20;
-            s.marked = CountColour(kMarkedColour, cell, 25) > 20;
-            s.sunk = CountColour(kSunkColour, cell, 50) >= 2;
-            s.miss = CountColour(kMissColour, cell, 20) >= 5;
+            s.hit = CountColour(colours.hit, cell, 25) > 20;
+            s.marked = CountColour(colours.marked, cell, 25) > 20;
+            s.sunk = CountColour(colours.sunk, cell, 50) >= 2;
+            s.miss = CountColour(colours.miss, cell, 20) >= 5;
             board.push_back(s);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "app/LoopState.h"
 #include "screen/ColourSearch.h"
+#include "screen/ReaderColours.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
@@ -43,11 +44,8 @@ constexpr int32_t kBandHalfWidth = 30;
 // Game-over anchors, their surroundings: a dark text box to the right and an
 // orange edge above or below.
 const int kGameOverTemplates[] = {998, 997, 996};
-constexpr uint32_t kTextBoxGrey = RgbColour(33, 33, 33);
-constexpr uint32_t kTextBoxBlack = RgbColour(0, 0, 0);
 constexpr int kTextBoxTolerance = 5;
 constexpr int kTextBoxPixels = 50;
-constexpr uint32_t kEdgeOrange = RgbColour(255, 150, 0);
 constexpr int kEdgeTolerance = 35;
 constexpr int kEdgePixels = 10;
 
@@ -303,12 +301,12 @@ bool FindPlayAgain(const Rect& region, Point& found)
     const int32_t x = found.x;
     const int32_t y = found.y;
     const Rect textBox{x + 35, y - 8, x + 140, y + 10};
-    const bool darkText = CountColour(kTextBoxGrey, textBox, kTextBoxTolerance) >= kTextBoxPixels ||
-                          CountColour(kTextBoxBlack, textBox, kTextBoxTolerance) >= kTextBoxPixels;
+    const bool darkText = CountColour(readerColours.labelGrey, textBox, kTextBoxTolerance) >= kTextBoxPixels ||
+                          CountColour(readerColours.labelBlack, textBox, kTextBoxTolerance) >= kTextBoxPixels;
     if (!darkText)
         return false;
-    return CountColour(kEdgeOrange, Rect{x + 20, y + 12, x + 30, y + 28}, kEdgeTolerance) >= kEdgePixels ||
-           CountColour(kEdgeOrange, Rect{x + 20, y - 23, x + 30, y - 7}, kEdgeTolerance) >= kEdgePixels;
+    return CountColour(readerColours.edge, Rect{x + 20, y + 12, x + 30, y + 28}, kEdgeTolerance) >= kEdgePixels ||
+           CountColour(readerColours.edge, Rect{x + 20, y - 23, x + 30, y - 7}, kEdgeTolerance) >= kEdgePixels;
 }
 
 bool GameScreen::FindGameOverAnchor(const Rect& region, int32_t windowWidth)
