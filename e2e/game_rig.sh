@@ -10,7 +10,11 @@ rig_begin() { # <name>
   mkdir -p "$run_dir"
   rig_ok=0
   init_wine_prefix "$build/windows"
-  start_display
+  # A display of the user's own is used when there is one (to watch the
+  # games); otherwise a virtual one is started.
+  if [ -z "${KEELMATE_OWN_DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+    start_display
+  fi
   trap rig_end EXIT
 }
 

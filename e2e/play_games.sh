@@ -14,7 +14,7 @@ source "$root/e2e/game_rig.sh"
 games=${GAMES:-3}
 seed=${SEED:-1}
 timeout=${TIMEOUT:-$((120 + 150 * games))}
-keelmate=${1:-$build/windows/app/Keelmate.exe}
+keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
 press_button="$(dirname "$simulator")/keelmate_press_button.exe"
 dialog_title="Keelmate 1.2 - Vantor version"

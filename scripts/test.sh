@@ -39,6 +39,10 @@ RIG_DIR="$build/e2e-loop" bash "$root/e2e/game_loop.sh" "$build/windows/ui/Keelm
 step "game simulator under Wine, driven with xdotool"
 bash "$root/e2e/simulator_test.sh"
 
+step "whole games: Keelmate.exe plays the game simulator under Wine"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
+GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
+
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF
