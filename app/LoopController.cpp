@@ -47,6 +47,18 @@ void LoopController::Start()
     m_timers.StartTimer(IDT_CLOCK_ENABLE, kClockEnableDelayMs);
 }
 
+void LoopController::Stop() noexcept
+{
+    Guarded([&] {
+        if (autoPlay)
+            SwitchAutoPlay();
+    });
+    Guarded([&] {
+        for (MainDialogTimer id : kMainDialogTimers)
+            m_timers.StopTimer(int(id));
+    });
+}
+
 uint32_t LoopController::StepPeriodMs() const
 {
     return uint32_t(ProgramSettings.playSpeed) * kStepUnitMs;

@@ -50,6 +50,11 @@ public:
     // monitor and clock-enable timers started.
     void Start();
 
+    // The dialog is closing: auto-play is switched off, so a step paused
+    // between its clicks clicks no more, and every timer is stopped, so no
+    // tick starts new work (a new search among it) while the dialog goes.
+    void Stop() noexcept;
+
     // WM_TIMER: dispatches on the timer id; unknown ids are ignored.
     void OnTimer(int id) noexcept;
 

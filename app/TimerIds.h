@@ -15,6 +15,12 @@ enum MainDialogTimer : uintptr_t {
     IDT_SHOT_WAIT = 112,
 };
 
+// Every timer above, for stopping them all at once.
+constexpr MainDialogTimer kMainDialogTimers[] = {
+    IDT_TRAY_HIDE, IDT_MONITOR,         IDT_AUTOPLAY_STEP, IDT_PLAY_TIME, IDT_CLOCK,
+    IDT_CLOCK_ENABLE, IDT_KEEP_FOREGROUND, IDT_HINT_WAIT,     IDT_SHOT_WAIT,
+};
+
 constexpr uint32_t kMonitorPeriodMs = 500;
 constexpr uint32_t kClockEnableDelayMs = 60000;
 constexpr uint32_t kTrayHideDelayMs = 100;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "screen/ColourSearch.h"
 #include "screen/PageScale.h"
+#include "screen/ReaderColours.h"
 #include "screen/WindowCapture.h"
 
 namespace {
@@ -19,11 +20,6 @@ constexpr int32_t kCellTop = -26;
 constexpr int32_t kCellRight = 241;
 constexpr int32_t kCellBottom = -5;
 
-constexpr uint32_t kHitColour = RgbColour(252, 57, 21);
-constexpr uint32_t kMarkedColour = RgbColour(255, 0, 0);
-constexpr uint32_t kSunkColour = RgbColour(250, 253, 253);
-constexpr uint32_t kMissColour = RgbColour(106, 172, 205);
-
 } // namespace
 
 void GameScreen::ReadBoard()
@@ -35,6 +31,7 @@ void GameScreen::ReadBoard()
     Board& board = m_engine.screenBoard;
     board.clear();
     board.reserve(kBoardCells);
+    const ReaderColours& colours = readerColours;
     for (int32_t row = 0; row < kBoardSide; ++row) {
         for (int32_t column = 0; column < kBoardSide; ++column) {
             const Rect cell = Layout(kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
@@ -43,10 +40,10 @@ void GameScreen::ReadBoard()
             s.x = cell.left + int32_t(cell.Width() / 2);
             s.y = cell.top + int32_t(cell.Height() / 2);
             // Independent tests: a cell may carry several markers at once.
-            s.hit = CountColour(kHitColour, cell, 25) > hitPixels;
-            s.marked = CountColour(kMarkedColour, cell, 25) > hitPixels;
-            s.sunk = CountColour(kSunkColour, cell, 50) >= sunkPixels;
-            s.miss = CountColour(kMissColour, cell, 20) >= missPixels;
+            s.hit = CountColour(colours.hit, cell, 25) > hitPixels;
+            s.marked = CountColour(colours.marked, cell, 25) > hitPixels;
+            s.sunk = CountColour(colours.sunk, cell, 50) >= sunkPixels;
+            s.miss = CountColour(colours.miss, cell, 20) >= missPixels;
             board.push_back(s);
         }
     }

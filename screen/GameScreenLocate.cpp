@@ -8,6 +8,7 @@
 #include "app/LoopState.h"
 #include "screen/ColourSearch.h"
 #include "screen/PageScale.h"
+#include "screen/ReaderColours.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
@@ -49,11 +50,8 @@ constexpr int32_t kBandHalfWidth = 30;
 // Game-over anchors, their surroundings: a dark text box to the right and an
 // orange edge above or below.
 const int kGameOverTemplates[] = {998, 997, 996};
-constexpr uint32_t kTextBoxGrey = RgbColour(33, 33, 33);
-constexpr uint32_t kTextBoxBlack = RgbColour(0, 0, 0);
 constexpr int kTextBoxTolerance = 5;
 constexpr int kTextBoxPixels = 50;
-constexpr uint32_t kEdgeOrange = RgbColour(255, 150, 0);
 constexpr int kEdgeTolerance = 35;
 constexpr int kEdgePixels = 10;
 
@@ -327,13 +325,13 @@ bool FindPlayAgain(const Rect& region, Point& found)
     const double scale = pageScale;
     const Rect textBox = ScaledRect(found, 35, -8, 140, 10, scale);
     const int32_t textPixels = ScaledCount(kTextBoxPixels, scale);
-    const bool darkText = CountColour(kTextBoxGrey, textBox, kTextBoxTolerance) >= textPixels ||
-                          CountColour(kTextBoxBlack, textBox, kTextBoxTolerance) >= textPixels;
+    const bool darkText = CountColour(readerColours.labelGrey, textBox, kTextBoxTolerance) >= textPixels ||
+                          CountColour(readerColours.labelBlack, textBox, kTextBoxTolerance) >= textPixels;
     if (!darkText)
         return false;
     const int32_t edgePixels = ScaledCount(kEdgePixels, scale);
-    return CountColour(kEdgeOrange, ScaledRect(found, 20, 12, 30, 28, scale), kEdgeTolerance) >= edgePixels ||
-           CountColour(kEdgeOrange, ScaledRect(found, 20, -23, 30, -7, scale), kEdgeTolerance) >= edgePixels;
+    return CountColour(readerColours.edge, ScaledRect(found, 20, 12, 30, 28, scale), kEdgeTolerance) >= edgePixels ||
+           CountColour(readerColours.edge, ScaledRect(found, 20, -23, 30, -7, scale), kEdgeTolerance) >= edgePixels;
 }
 
 int GameScreen::FindAnchor(const Rect& region, int32_t windowWidth)

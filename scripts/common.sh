@@ -26,7 +26,7 @@ configure_and_build() { # <folder> <cmake args...> [-- <targets...>]
 
 start_display() { # a virtual display for the Windows programs that open windows
   local n
-  for n in 91 92 93 94 95 96 97 98 99; do
+  for n in ${KEELMATE_DISPLAYS:-91 92 93 94 95 96 97 98 99}; do
     [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
     Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!

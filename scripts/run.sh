@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the program's main job as far as
-# it runs on Linux: the screen reader's, pixel routines' and platform layer's
-# figures, the game loop's monitor tick, then the shot engine playing
-# simulated games and its search speed.
-# Each benchmark prints its machine-readable lines last.
+# The main job: installs what is missing, builds the Windows programs, and lets
+# Keelmate.exe play whole games against the game simulator under Wine, on the
+# user's display when there is one (else on a virtual one). Prints the
+# summary of the simulator's log, its last line
+#   e2e: games=N finished=F mean_shots=M clicks_outside=C illegal_shots=I stalls=S wall_s=T
+# and saves a screenshot of both windows side by side under build/.
+#   GAMES=<n> (default 3)   SEED=<n> (default 1)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 trap cleanup_children EXIT
 
 "$root/scripts/deps.sh"
-configure_and_build native -DCMAKE_BUILD_TYPE=Release
-for bench in pixels_bench platform_bench reader_bench loop_bench engine_bench; do
-  echo; echo "=== $bench ==="
-  "$build/native/bench/$bench"
-done
+configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKEELMATE_BENCH=OFF \
+  -- Keelmate keelmate_simulator keelmate_press_button keelmate_support_files
+[ -n "${DISPLAY:-}" ] && export KEELMATE_OWN_DISPLAY=1
+GAMES=${GAMES:-3} bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" \
+  "$build/windows/sim/win/keelmate_simulator.exe"

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test:
 #   native unit tests, the same under AddressSanitizer + UndefinedBehaviorSanitizer,
 #   the engine under ThreadSanitizer, the unit tests built for Windows under Wine,
-#   and a short run of every fuzz target.
+#   the game simulator under Wine driven with xdotool, and a short run of every fuzz target.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 trap cleanup_children EXIT
@@ -30,9 +30,18 @@ start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 bash "$root/e2e/options_menu.sh"
 
-step "Keelmate.exe under Wine: screenshots and pixel checks"
-cmake --build "$build/windows" -j "$jobs" --target Keelmate
+step "Keelmate.exe under Wine: screenshots and pixel checks, the game loop and the tray"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate TestWindow
 RIG_DIR="$build/e2e" bash "$root/e2e/main_dialog.sh" "$build/windows/ui/Keelmate.exe" "$build/e2e/shots"
+RIG_DIR="$build/e2e-loop" bash "$root/e2e/game_loop.sh" "$build/windows/ui/Keelmate.exe" \
+  "$build/windows/e2e/TestWindow.exe" "$build/e2e-loop/shots"
+
+step "game simulator under Wine, driven with xdotool"
+bash "$root/e2e/simulator_test.sh"
+
+step "whole games: Keelmate.exe plays the game simulator under Wine"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
+GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
 
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

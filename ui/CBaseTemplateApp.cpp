@@ -5,6 +5,7 @@
 #include "platform/Win32Platform.h"
 #include "resources/ResourceIds.h"
 #include "screen/GameScreen.h"
+#include "screen/TemplatePack.h"
 #include "ui/CBaseTemplateDlg.h"
 
 namespace {
@@ -24,6 +25,21 @@ std::vector<RequiredResource> RequiredResources()
     return required;
 }
 
+// The pictures and colours of a "templates" folder beside the program replace
+// the built-in ones; what cannot be used is listed once, and the built-in
+// pictures stay in force for those.
+void LoadTemplatePackBesideProgram()
+{
+    std::string folder = CurrentPlatform().ModuleFileName();
+    folder = folder.substr(0, folder.find_last_of("\\/") + 1) + "templates";
+    const TemplateSource builtIn = [](int id, CxImage& out) { return CurrentPlatform().LoadBitmapById(id, out); };
+    const TemplatePack pack = ReadTemplatePack(folder, builtIn);
+    InstallTemplatePack(pack, builtIn);
+    const std::string problems = PackProblemMessage(pack);
+    if (!problems.empty())
+        MessageBoxA(nullptr, problems.c_str(), "Keelmate", MB_OK | MB_ICONWARNING);
+}
+
 bool ResourceExists(const RequiredResource& r)
 {
     const char* type = r.kind == "dialog" ? MAKEINTRESOURCEA(5)     // RT_DIALOG
@@ -38,7 +54,7 @@ bool ResourceExists(const RequiredResource& r)
 BOOL CBaseTemplateApp::InitInstance()
 {
     SetCurrentPlatform(&windowsPlatform);
-    UsePlatformTemplates();
+    LoadTemplatePackBesideProgram();
 
     const std::vector<RequiredResource> required = RequiredResources();
     if (const RequiredResource* missing = FirstMissingResource(required, ResourceExists)) {

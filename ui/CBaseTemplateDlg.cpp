@@ -2,7 +2,6 @@
 
 #include "app/DpiSizing.h"
 #include "app/LoopState.h"
-#include "app/TimerIds.h"
 #include "resources/ResourceIds.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
@@ -11,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <exception>
 #include <thread>
 
 HICON playIcon = nullptr;
@@ -48,16 +46,17 @@ WindowRect ChildRectInClient(HWND dialog, HWND child)
 } // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(HWND parent)
-    : CSkinDialog(IDD_MAIN, kSkinBitmapId, parent), m_screen(m_engine), m_display(m_engine)
+    : CSkinDialog(IDD_MAIN, kSkinBitmapId, parent), m_screen(m_engine), m_display(m_engine), m_reader(m_screen),
+      m_advisor(m_engine), m_loop(m_reader, m_advisor, m_display, *this, m_timers)
 {
-    autoPlayStart = CDateTime(0.0, CDateTime::valid);
     m_hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP));
 }
 
 CBaseTemplateDlg::~CBaseTemplateDlg()
 {
-    // The engine's own destructor, which runs after the display's and the
-    // reader's, waits for a search thread still working on it.
+    // The engine's own destructor, which runs after the loop's, the
+    // display's and the reader's, waits for a search thread still working
+    // on it.
 }
 
 void CBaseTemplateDlg::DoDataExchange() { CSkinDialog::DoDataExchange(); }
@@ -87,21 +86,8 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     if (ProgramSettings.playSoundOnStart && !ProgramSettings.soundFile.empty())
         sndPlaySoundA(ResolveAppPath(GetAppFolder(), ProgramSettings.soundFile).c_str(), SND_ASYNC);
 
-    clockEnabled = false;
-    stepReady = true;
-    SetText(2, "Games: 0", TRUE);
-    SetText(3, "HiScore: 0", TRUE);
-    SetText(4, "Tokens: 0", TRUE);
     mainDialogWindow = reinterpret_cast<WindowHandle>(dialog);
-
-    m_tray = NOTIFYICONDATAA{};
-    m_tray.cbSize = sizeof(m_tray);
-    m_tray.hWnd = dialog;
-    m_tray.uID = 1;
-    m_tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_tray.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_tray.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP));
-    lstrcpynA(m_tray.szTip, "Keelmate", sizeof(m_tray.szTip));
+    m_tray.Fill(dialog, WM_TRAY_NOTIFY, LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP)));
 
     for (const ButtonPlace& place : kButtonPlaces)
         MoveWindow(GetDlgItem(place.id), place.x, place.y, kButtonWidth, kButtonHeight, TRUE);
@@ -114,8 +100,10 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     }
 
     PrepareMenuCommands(dialog);
-    SetTimer(dialog, IDT_MONITOR, kMonitorPeriodMs, nullptr);
-    SetTimer(dialog, IDT_CLOCK_ENABLE, kClockEnableDelayMs, nullptr);
+    // The game loop: the counter lines at zero, the monitor and the clock's
+    // enabling timers started.
+    m_timers.Attach(dialog);
+    m_loop.Start();
     return TRUE;
 }
 
@@ -148,10 +136,14 @@ void CBaseTemplateDlg::ApplyDpiSize(int averageDpi, const RECT* suggested)
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
+    if (message == TaskbarCreatedMessage() && message != 0) {
+        m_tray.OnTaskbarCreated();
+        return false;
+    }
     switch (message) {
     case WM_SYSCOMMAND:
-        OnSysCommand(UINT(wParam));
-        return false; // the system minimises, moves or closes as usual
+        m_loop.OnSysCommand(UINT(wParam));
+        return false; // the system minimises, restores, moves or closes as usual
     case WM_PAINT:
         OnPaint();
         result = 0;
@@ -164,44 +156,54 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         result = 0;
         return true;
     case WM_TIMER:
-        OnTimer(UINT_PTR(wParam));
+        m_loop.OnTimer(int(wParam));
         return false; // and the default processing
     case WM_TRAY_NOTIFY:
-        result = OnTrayNotify(wParam, lParam);
+        m_loop.OnTrayNotify(UINT(wParam), UINT(lParam));
+        result = 0;
         return true;
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         result = 0;
         return true;
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_AUTOPLAY:
-            ToggleAutoPlay();
+        if (OnCommand(LOWORD(wParam))) {
+            result = 0;
             return true;
-        case IDC_SHOW_HINT:
-            OnShowHint();
-            return true;
-        case IDC_PLAY_HINT:
-            OnPlayHint();
-            return true;
-        case IDC_COLLAPSE:
-            OnCollapse();
-            return true;
-        case ID_TRAY_RESTORE:
-            OnRestore();
-            return true;
-        case IDOK:
-            // Enter presses the default button (Show Hint); it does not end the program.
-            return true;
-        default:
-            if (HandleMenuCommand(GetSafeHwnd(), LOWORD(wParam), m_screen.Window())) {
-                result = 0;
-                return true;
-            }
-            return CSkinDialog::OnMessage(message, wParam, lParam, result);
         }
+        return CSkinDialog::OnMessage(message, wParam, lParam, result);
     default:
         return CSkinDialog::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+bool CBaseTemplateDlg::OnCommand(UINT id)
+{
+    switch (id) {
+    case IDC_AUTOPLAY:
+        m_loop.ToggleAutoPlay();
+        return true;
+    case IDC_SHOW_HINT:
+        m_loop.OnShowHint();
+        return true;
+    case IDC_PLAY_HINT:
+        m_loop.OnPlayHint();
+        return true;
+    case IDC_COLLAPSE:
+        OnCollapse();
+        return true;
+    case ID_TRAY_RESTORE:
+        m_loop.OnRestore();
+        return true;
+    case IDOK:
+        // Enter presses the default button (Show Hint); it does not end the program.
+        return true;
+    case IDCANCEL:
+        // Escape closes the dialog the same way as its close box.
+        OnClose();
+        return true;
+    default:
+        return HandleMenuCommand(GetSafeHwnd(), id, m_screen.Window());
     }
 }
 
@@ -221,18 +223,13 @@ void CBaseTemplateDlg::OnPaint()
     DrawIcon(paint.Get(), x, y, m_hIcon);
 }
 
-void CBaseTemplateDlg::RemoveTrayIcon()
-{
-    // Only an icon that was added is removed: the call goes to the shell's
-    // process, which may be slow to answer or not there at all.
-    if (m_trayIconShown)
-        Shell_NotifyIconA(NIM_DELETE, &m_tray);
-    m_trayIconShown = false;
-}
-
 void CBaseTemplateDlg::OnClose()
 {
-    RemoveTrayIcon();
+    // The loop first, so no tick starts a search or clicks while closing
+    // (this may run inside a step's pause between clicks); then the icon;
+    // then the search thread, which reads the engine, is let end.
+    m_loop.Stop();
+    m_tray.Remove();
     WaitForSearchToEnd();
     EndDialog(IDCANCEL);
 }
@@ -248,70 +245,60 @@ void CBaseTemplateDlg::WaitForSearchToEnd()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void CBaseTemplateDlg::OnSysCommand(UINT command)
+// ---------------------------------------------------------------- the loop's view
+
+void CBaseTemplateDlg::SetText(int line, const std::string& text)
 {
-    if ((command & 0xFFF0) == SC_MINIMIZE && ProgramSettings.minimizeToTray)
-        SetTimer(GetSafeHwnd(), IDT_TRAY_HIDE, kTrayHideDelayMs, nullptr);
+    CSkinDialog::SetText(unsigned(line), text, TRUE);
 }
 
-void CBaseTemplateDlg::OnTimer(UINT_PTR id)
+void CBaseTemplateDlg::SetAutoPlayLook(bool playing)
 {
-    HWND dialog = GetSafeHwnd();
-    switch (id) {
-    case IDT_TRAY_HIDE:
-        KillTimer(dialog, IDT_TRAY_HIDE);
-        ShowWindow(dialog, SW_HIDE);
-        m_trayIconShown = Shell_NotifyIconA(NIM_ADD, &m_tray) != FALSE;
-        break;
-    case IDT_CLOCK_ENABLE:
-        KillTimer(dialog, IDT_CLOCK_ENABLE);
-        clockEnabled = true;
-        break;
-    default:
-        // IDT_MONITOR keeps running; the game loop's work on its ticks
-        // comes with the loop controller.
-        break;
-    }
+    CSkinDialog::SetAutoPlayLook(playing ? TRUE : FALSE);
 }
 
-LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage)
+WindowHandle CBaseTemplateDlg::AutoPlayButtonWindow()
 {
-    if (iconId != 1)
-        return 0;
-    if (mouseMessage == WM_LBUTTONDBLCLK) {
-        ShowWindow(GetSafeHwnd(), SW_RESTORE);
-        RemoveTrayIcon();
-        SetForegroundWindow(GetSafeHwnd());
-    }
-    // The right button's menu (resource 137) comes with the menu commands.
-    return 0;
+    return reinterpret_cast<WindowHandle>(GetDlgItem(IDC_AUTOPLAY));
 }
 
-void CBaseTemplateDlg::OnRestore()
+void CBaseTemplateDlg::HideToTray()
+{
+    ShowWindow(GetSafeHwnd(), SW_HIDE);
+    m_tray.Add();
+}
+
+void CBaseTemplateDlg::RestoreWindow()
 {
     ShowWindow(GetSafeHwnd(), SW_RESTORE);
-    RemoveTrayIcon();
 }
 
-void CBaseTemplateDlg::ToggleAutoPlay()
+void CBaseTemplateDlg::RemoveTrayIcon()
 {
-    // The auto-play switch and its timers come with the loop controller;
-    // until it is wired in, the button changes nothing.
+    m_tray.Remove();
 }
 
-void CBaseTemplateDlg::OnShowHint()
+void CBaseTemplateDlg::BringToFront()
 {
-    if (!m_screen.IsGameAreaKnown() || autoPlay || !stepReady)
-        return;
-    // Reading and advice on request come with the loop controller.
+    SetForegroundWindow(GetSafeHwnd());
 }
 
-void CBaseTemplateDlg::OnPlayHint()
+void CBaseTemplateDlg::ShowTrayMenu()
 {
-    if (!m_screen.IsGameAreaKnown() || autoPlay || !stepReady)
-        return;
-    // Play Hint is one burst of auto-play: it comes with the loop controller.
+    HWND dialog = GetSafeHwnd();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    // In front first, or the menu would not close when clicked away from.
+    SetForegroundWindow(dialog);
+    CMenuHandle menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TRAY_MENU)));
+    if (HMENU popup = menu.Get() ? GetSubMenu(menu.Get(), 0) : nullptr)
+        TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y, 0, dialog,
+                       nullptr);
+    // Lets the menu's loop see a message, so a second click opens it again.
+    PostMessageA(dialog, WM_NULL, 0, 0);
 }
+
+// ---------------------------------------------------------------- collapsing
 
 void CBaseTemplateDlg::OnCollapse()
 {

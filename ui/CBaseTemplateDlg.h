@@ -2,31 +2,34 @@
 // The main dialog: the skinned window that owns the shot engine, the game
 // screen reader and the board display for its whole life. Start-up (the
 // settings, the start-up sound, the layout, the size for the screen's dots
-// per inch, the loop's timers), painting while minimised, the drag icon,
-// collapsing, moving between monitors and closing live here; the game loop
-// works through SetText, the two looks, the display and the timers.
+// per inch), painting while minimised, the drag icon, collapsing, moving
+// between monitors and closing live here. The game loop is a
+// LoopController: the dialog hands it its timers, commands and tray
+// notifications, and is its view (status lines, AutoPlay look, tray).
 
+#include "app/EngineAdvisor.h"
+#include "app/GameScreenReader.h"
+#include "app/LoopController.h"
+#include "app/LoopView.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
 #include "ui/CSkinDialog.h"
+#include "ui/CTrayIcon.h"
+#include "ui/CWindowTimers.h"
 #include "ui/KestrelDisplay.h"
-#include "ui/framework/DateTime.h"
 
-class CBaseTemplateDlg : public CSkinDialog {
+class CBaseTemplateDlg : public CSkinDialog, private LoopView {
 public:
     explicit CBaseTemplateDlg(HWND parent = nullptr);
     ~CBaseTemplateDlg() override;
+
+    using CSkinDialog::SetAutoPlayLook;
+    using CSkinDialog::SetText;
 
     Engine m_engine;
     GameScreen m_screen;
     KestrelDisplay m_display;
     HICON m_hIcon = nullptr; // shared icon resource: not destroyed
-    bool clockEnabled = false;
-    bool stepReady = true;
-    CDateTime autoPlayStart;
-
-    // Switches auto-play; the AutoPlay button's command.
-    void ToggleAutoPlay();
 
 protected:
     void DoDataExchange() override;
@@ -37,12 +40,7 @@ protected:
 private:
     HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnClose();
-    void OnSysCommand(UINT command);
-    void OnTimer(UINT_PTR id);
-    LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
-    void OnRestore();
-    void OnShowHint();
-    void OnPlayHint();
+    bool OnCommand(UINT id);
     void OnCollapse();
     void OnDpiChanged(int dpiX, int dpiY, const RECT& suggested);
 
@@ -50,10 +48,22 @@ private:
     // moves the window to suggested's corner when one is given.
     void ApplyDpiSize(int averageDpi, const RECT* suggested);
     void WaitForSearchToEnd();
-    void RemoveTrayIcon();
 
-    NOTIFYICONDATAA m_tray{};
-    bool m_trayIconShown = false;
+    // ---- LoopView ----
+    void SetText(int line, const std::string& text) override;
+    void SetAutoPlayLook(bool playing) override;
+    WindowHandle AutoPlayButtonWindow() override;
+    void HideToTray() override;
+    void RestoreWindow() override;
+    void RemoveTrayIcon() override;
+    void BringToFront() override;
+    void ShowTrayMenu() override;
+
+    GameScreenReader m_reader;
+    EngineAdvisor m_advisor;
+    CWindowTimers m_timers;
+    CTrayIcon m_tray;
+    LoopController m_loop;
 };
 
 // Icons 133 and 134 at 16 x 16, kept for the program's life for the

@@ -3,9 +3,10 @@
 // skin it shows the captured board scaled down, or the element of the game
 // the advice concerns, with a blinking arrow on the advised cell or button.
 // DisplayModel decides what each paint shows; this class draws it through
-// an off-screen buffer.
+// an off-screen buffer. It is the game loop's HintView.
 
 #include "app/DisplayModel.h"
+#include "app/HintView.h"
 #include "ui/CTransBmp.h"
 #include "ui/framework/ControlWindow.h"
 #include "ui/framework/GdiHandles.h"
@@ -16,7 +17,7 @@
 
 class Engine;
 
-class KestrelDisplay : public CControlWindow {
+class KestrelDisplay : public CControlWindow, public HintView {
 public:
     // The engine's shot is where a fire hint points. Drops any board
     // picture left from before.
@@ -24,9 +25,9 @@ public:
     ~KestrelDisplay() override = default;
 
     // The latest screen-state string; repaints.
-    void SetStateFlags(const std::string& state);
+    void SetStateFlags(const std::string& state) override;
     // Places the marker for the engine's first action; repaints.
-    void SetHint(const std::vector<int32_t>& actions);
+    void SetHint(const std::vector<int32_t>& actions) override;
 
     const DisplayModel& Model() const { return m_model; }
     // Whether the skin and marker bitmaps were found.

@@ -171,6 +171,25 @@ TEST_F(LoopTest, ASearchStillRunningWhenAutoPlayStopsClicksNothing)
     EXPECT_FALSE(timers().IsRunning(IDT_SHOT_WAIT));
 }
 
+TEST_F(LoopTest, StopOnClosingEndsAutoPlayAndEveryTimer)
+{
+    advisor.startsSearch = true;
+    StartPlaying();
+    loop.RunFor(500); // a step now waits for its search
+    ASSERT_TRUE(timers().IsRunning(IDT_SHOT_WAIT));
+    loop.controller.Stop();
+    EXPECT_FALSE(autoPlay);
+    EXPECT_FALSE(loop.view.playingLook);
+    EXPECT_EQ(timers().NextExpiryIn(), std::nullopt); // IDT_MONITOR and IDT_CLOCK_ENABLE too
+
+    advisor.FinishSearch(true);
+    const int reads = reader.reads, decides = advisor.decides;
+    loop.RunFor(10000);
+    EXPECT_EQ(reader.reads, reads);
+    EXPECT_EQ(advisor.decides, decides);
+    EXPECT_TRUE(reader.performed.empty());
+}
+
 TEST_F(LoopTest, AutoPlayStopsWhenTheGameWindowIsGone)
 {
     StartPlaying();
