@@ -10,6 +10,8 @@
 #include "screen/ReaderColours.h"
 #include "screen/WindowCapture.h"
 
+#include <algorithm>
+
 namespace {
 
 // Cell (row r, column c) is sampled in (x0 + 218 + 27c, y0 - 26 + 27r) to
@@ -26,8 +28,13 @@ void GameScreen::ReadBoard()
 {
     // At another page scale every cell and every count grows with the page.
     const int32_t hitPixels = ScaledCount(20, pageScale);
+    // The mark is a cross of lines a pixel or two wide: smooth scaling blends
+    // most of their pixels with the water, leaving a quarter or less pure.
+    const int32_t markedPixels = pageScale == 1.0 ? hitPixels : std::max(1, hitPixels / 4);
     const int32_t sunkPixels = ScaledCount(2, pageScale);
-    const int32_t missPixels = ScaledCount(5, pageScale);
+    // Blended wave edges leave a few stray pixels of the miss blue on water
+    // cells: at another scale a miss must show twice the count.
+    const int32_t missPixels = pageScale == 1.0 ? 5 : ScaledCount(10, pageScale);
     Board& board = m_engine.screenBoard;
     board.clear();
     board.reserve(kBoardCells);
@@ -41,7 +48,7 @@ void GameScreen::ReadBoard()
             s.y = cell.top + int32_t(cell.Height() / 2);
             // Independent tests: a cell may carry several markers at once.
             s.hit = CountColour(colours.hit, cell, 25) > hitPixels;
-            s.marked = CountColour(colours.marked, cell, 25) > hitPixels;
+            s.marked = CountColour(colours.marked, cell, 25) > markedPixels;
             s.sunk = CountColour(colours.sunk, cell, 50) >= sunkPixels;
             s.miss = CountColour(colours.miss, cell, 20) >= missPixels;
             board.push_back(s);

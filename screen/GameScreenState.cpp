@@ -83,6 +83,9 @@ constexpr uint32_t kCounterInk = 0xFFFFFF;
 constexpr uint32_t kCounterBackground = 0x000000;
 constexpr int kCounterTolerance = 25;
 
+// Pixels an element's search rectangle grows by on a page not at 100 %.
+constexpr int32_t kScaledSearchMargin = 2;
+
 // The opponent's grid with a small margin, and the two counters above Play Again.
 Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, pageScale); }
 Rect TokensArea(Point o) { return ScaledRect(o, 90, -65, 157, -50, pageScale); }
@@ -162,9 +165,13 @@ bool GameScreen::CheckElement(int position)
     Rect& rect = m_elementRects[size_t(position)];
     Point found;
     bool seen = false;
+    // At another scale the element's edges fall between screen pixels and
+    // the origin is known to a pixel: the search looks a little wider.
+    const int32_t margin = pageScale == 1.0 ? 0 : kScaledSearchMargin;
+    const Rect searched{rect.left - margin, rect.top - margin, rect.right + margin, rect.bottom + margin};
     searchTolerance = check.tolerance;
     for (int i = 0; i < check.count && !seen; ++i)
-        seen = FindTemplate(check.templates[i], rect, found);
+        seen = FindTemplate(check.templates[i], searched, found);
     searchTolerance = 0;
     if (!seen)
         return false;

@@ -63,6 +63,63 @@ bool InRange(const uint8_t* pixel, const ScaledTemplate::Check& c, int tolerance
     return true;
 }
 
+// The corner offsets (in screen pixels, -0.5 to below 0.5) a page drawn at
+// `scale` gives a picture placed on a whole page pixel: multiples of 1 / q
+// for the smallest q that makes scale * q whole (20 steps for others).
+std::vector<double> CornerPhases(double scale)
+{
+    constexpr int kMostSteps = 20;
+    int steps = kMostSteps;
+    for (int q = 1; q <= kMostSteps; ++q) {
+        if (std::fabs(scale * q - std::round(scale * q)) < 1e-6) {
+            steps = q;
+            break;
+        }
+    }
+    std::vector<double> phases;
+    for (int k = 0; k < steps; ++k) {
+        double e = double(k) / steps;
+        if (e >= 0.5)
+            e -= 1.0;
+        phases.push_back(e);
+    }
+    return phases;
+}
+
+// Checks the candidate whose top-left screen pixel is `start` against the
+// template drawn exactly at every corner phase; the phases (in screen
+// pixels) of the first drawing it matches, failing at most `allowed` checks.
+bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
+                    int tolerance, int32_t allowed, double& phaseX, double& phaseY)
+{
+    const double s = templ.scale;
+    for (double ey : templ.phases) {
+        for (double ex : templ.phases) {
+            int32_t failures = 0;
+            bool fits = true;
+            for (const ScaledTemplate::Check& c : templ.checks) {
+                const double u = (c.dx + 0.5 + ex) / s - 0.5, v = (c.dy + 0.5 + ey) / s - 0.5;
+                if (u < 0.0 || v < 0.0 || u > source.width - 1 || v > source.height - 1)
+                    continue;
+                const uint8_t* pixel = start + c.dy * step + 3 * ptrdiff_t(c.dx);
+                bool near = true;
+                for (int k = 0; k < 3 && near; ++k)
+                    near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
+                if (!near && ++failures > allowed) {
+                    fits = false;
+                    break;
+                }
+            }
+            if (fits) {
+                phaseX = ex;
+                phaseY = ey;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ScaledTemplate ScaleTemplate(const CxImage& templ, double scale, int tolerance)
@@ -99,6 +156,9 @@ ScaledTemplate ScaleTemplate(const CxImage& templ, double scale, int tolerance)
                 result.checks.push_back(check);
         }
     }
+    result.source = templ;
+    result.scale = scale;
+    result.phases = CornerPhases(scale);
     // The steadiest pixel first, then the steady one least like it.
     auto& checks = result.checks;
     if (checks.size() > 2) {
@@ -149,6 +209,13 @@ bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tol
     const size_t count = offsets.size();
     const int32_t allowed = budget < 0 ? 0 : budget;
 
+    PixelRows source;
+    if (!TopDownRows(templ.source, source))
+        return false;
+    // Where the template's centre pixel lands from a corner at a phase.
+    const double centreX = (source.width / 2 + 0.5) * templ.scale - 0.5;
+    const double centreY = (source.height / 2 + 0.5) * templ.scale - 0.5;
+
     const int32_t lastX = int32_t(region.Width()) - templ.width;
     const int32_t lastY = int32_t(region.Height()) - templ.height;
     for (int32_t y = 0; y <= lastY; ++y) {
@@ -161,8 +228,10 @@ bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tol
                 if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
                     break;
             }
-            if (i == count) {
-                found = Point{region.left + x + templ.width / 2, region.top + y + templ.height / 2};
+            double phaseX = 0, phaseY = 0;
+            if (i == count && MatchesExactly(templ, source, start, rows.step, tolerance, allowed, phaseX, phaseY)) {
+                found = Point{region.left + x + int32_t(std::lround(centreX - phaseX)),
+                              region.top + y + int32_t(std::lround(centreY - phaseY))};
                 return true;
             }
         }

@@ -8,6 +8,10 @@
 // template sits; a screen pixel matches when it lies within the search
 // tolerance of that range. The rim, which blends with the unknown
 // surroundings, and pixels whose range allows any colour are left out.
+//
+// The ranges only sift: a place that passes them is then drawn exactly, at
+// each fraction of a pixel the page can put the template at, and must match
+// one of those drawings as closely as a 100 % template matches its page.
 
 #include "image/CxImage.h"
 #include "screen/Geometry.h"
@@ -30,6 +34,12 @@ struct ScaledTemplate {
     // order, the second the steady one least like it (together they reject a
     // candidate on plain background at once), then the rest in reading order.
     std::vector<Check> checks;
+    // The 100 % picture and the scale, for drawing it exactly at a place.
+    CxImage source;
+    double scale = 1.0;
+    // The fractions of a screen pixel (-0.5 to 0.5) the page can put the
+    // template's corner at: multiples of 1 / q for a scale of p / q.
+    std::vector<double> phases;
     bool IsValid() const { return !checks.empty(); }
 };
 
@@ -39,7 +49,8 @@ struct ScaledTemplate {
 ScaledTemplate ScaleTemplate(const CxImage& templ, double scale, int tolerance);
 
 // Searches windowCapture's region as FindTemplate does (first fit row by row,
-// found = centre of the scaled picture), comparing only the checks at
-// `tolerance`. With budget >= 0 that many checks may fail (the loose search).
+// found = where the template's centre pixel lands), comparing only the
+// checks at `tolerance`. With budget >= 0 that many checks may fail (the
+// loose search), in the ranges and in the exact drawing.
 bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tolerance, int32_t budget,
                         Point& found);
