@@ -87,8 +87,10 @@ std::vector<double> CornerPhases(double scale)
 }
 
 // Checks the candidate whose top-left screen pixel is `start` against the
-// template drawn exactly at every corner phase; the phases (in screen
-// pixels) of the first drawing it matches, failing at most `allowed` checks.
+// template drawn exactly at every corner phase: every pixel of the scaled
+// picture that samples the template alone, the rim included where the phase
+// keeps it inside. The phases (in screen pixels) of the first drawing it
+// matches, failing at most `allowed` pixels.
 bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
                     int tolerance, int32_t allowed, double& phaseX, double& phaseY)
 {
@@ -97,17 +99,23 @@ bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const 
         for (double ex : templ.phases) {
             int32_t failures = 0;
             bool fits = true;
-            for (const ScaledTemplate::Check& c : templ.checks) {
-                const double u = (c.dx + 0.5 + ex) / s - 0.5, v = (c.dy + 0.5 + ey) / s - 0.5;
-                if (u < 0.0 || v < 0.0 || u > source.width - 1 || v > source.height - 1)
+            for (int32_t dy = 0; dy < templ.height && fits; ++dy) {
+                const double v = (dy + 0.5 + ey) / s - 0.5;
+                if (v < 0.0 || v > source.height - 1)
                     continue;
-                const uint8_t* pixel = start + c.dy * step + 3 * ptrdiff_t(c.dx);
-                bool near = true;
-                for (int k = 0; k < 3 && near; ++k)
-                    near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
-                if (!near && ++failures > allowed) {
-                    fits = false;
-                    break;
+                const uint8_t* line = start + dy * step;
+                for (int32_t dx = 0; dx < templ.width; ++dx) {
+                    const double u = (dx + 0.5 + ex) / s - 0.5;
+                    if (u < 0.0 || u > source.width - 1)
+                        continue;
+                    const uint8_t* pixel = line + 3 * ptrdiff_t(dx);
+                    bool near = true;
+                    for (int k = 0; k < 3 && near; ++k)
+                        near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
+                    if (!near && ++failures > allowed) {
+                        fits = false;
+                        break;
+                    }
                 }
             }
             if (fits) {
@@ -118,6 +126,29 @@ bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const 
         }
     }
     return false;
+}
+
+// The summed colour difference between the candidate at `start` and the
+// template drawn exactly at the phases, over the pixels it samples alone.
+double DrawingError(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
+                    double ex, double ey)
+{
+    const double s = templ.scale;
+    double error = 0;
+    for (int32_t dy = 0; dy < templ.height; ++dy) {
+        const double v = (dy + 0.5 + ey) / s - 0.5;
+        if (v < 0.0 || v > source.height - 1)
+            continue;
+        const uint8_t* line = start + dy * step;
+        for (int32_t dx = 0; dx < templ.width; ++dx) {
+            const double u = (dx + 0.5 + ex) / s - 0.5;
+            if (u < 0.0 || u > source.width - 1)
+                continue;
+            for (int k = 0; k < 3; ++k)
+                error += std::fabs(line[3 * dx + k] - Blend(source, u, v, k));
+        }
+    }
+    return error;
 }
 
 } // namespace
@@ -230,8 +261,30 @@ bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tol
             }
             double phaseX = 0, phaseY = 0;
             if (i == count && MatchesExactly(templ, source, start, rows.step, tolerance, allowed, phaseX, phaseY)) {
-                found = Point{region.left + x + int32_t(std::lround(centreX - phaseX)),
-                              region.top + y + int32_t(std::lround(centreY - phaseY))};
+                // A smooth picture also fits a pixel or so beside its place:
+                // the drawing closest to the screen nearby is the one taken.
+                const int32_t reach = int32_t(std::ceil(templ.scale));
+                int32_t bestX = x, bestY = y;
+                double best = DrawingError(templ, source, start, rows.step, phaseX, phaseY);
+                for (int32_t ny = y; ny <= std::min(lastY, y + reach); ++ny) {
+                    for (int32_t nx = std::max(0, x - reach); nx <= std::min(lastX, x + reach); ++nx) {
+                        const uint8_t* near = rows.Row(top + ny) + 3 * ptrdiff_t(left + nx);
+                        for (double ey : templ.phases) {
+                            for (double ex : templ.phases) {
+                                const double error = DrawingError(templ, source, near, rows.step, ex, ey);
+                                if (error < best) {
+                                    best = error;
+                                    bestX = nx;
+                                    bestY = ny;
+                                    phaseX = ex;
+                                    phaseY = ey;
+                                }
+                            }
+                        }
+                    }
+                }
+                found = Point{region.left + bestX + int32_t(std::lround(centreX - phaseX)),
+                              region.top + bestY + int32_t(std::lround(centreY - phaseY))};
                 return true;
             }
         }

@@ -100,11 +100,7 @@ TEST_P(ScaleTest, EveryKindIsFoundAtItsScale)
     }
 }
 
-// Not yet met: at scales other than 1.0 the thin sunk marker blurs below its
-// colour count, the turn lamp (19) and the stone screen's button (0) are
-// missed at some scales, and the anchors of kinds 3 and 6 can be taken a few
-// pixels off. Run with --gtest_also_run_disabled_tests to see where.
-TEST_P(ScaleTest, DISABLED_EveryKindReadsAsAt100Percent)
+TEST_P(ScaleTest, EveryKindReadsAsAt100Percent)
 {
     const double scale = GetParam();
     for (int kind = 1; kind <= 7; ++kind) {
