@@ -86,39 +86,44 @@ std::vector<double> CornerPhases(double scale)
     return phases;
 }
 
-// Checks the candidate whose top-left screen pixel is `start` against the
-// template drawn exactly at every corner phase: every pixel of the scaled
-// picture that samples the template alone, the rim included where the phase
-// keeps it inside. The phases (in screen pixels) of the first drawing it
+// Calls visit(pixel, u, v) for every pixel of the candidate at `start`
+// whose exact sample (u, v) of the template drawn at the phases lies inside
+// the template, the rim included where the phase keeps it inside, until
+// visit returns false.
+template <typename Visit>
+void ForEachDrawnPixel(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
+                       double ex, double ey, Visit visit)
+{
+    const double s = templ.scale;
+    for (int32_t dy = 0; dy < templ.height; ++dy) {
+        const double v = (dy + 0.5 + ey) / s - 0.5;
+        if (v < 0.0 || v > source.height - 1)
+            continue;
+        const uint8_t* line = start + dy * step;
+        for (int32_t dx = 0; dx < templ.width; ++dx) {
+            const double u = (dx + 0.5 + ex) / s - 0.5;
+            if (u >= 0.0 && u <= source.width - 1 && !visit(line + 3 * ptrdiff_t(dx), u, v))
+                return;
+        }
+    }
+}
+
+// Checks the candidate at `start` against the template drawn exactly at
+// every corner phase; the phases (in screen pixels) of the first drawing it
 // matches, failing at most `allowed` pixels.
 bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
                     int tolerance, int32_t allowed, double& phaseX, double& phaseY)
 {
-    const double s = templ.scale;
     for (double ey : templ.phases) {
         for (double ex : templ.phases) {
             int32_t failures = 0;
-            bool fits = true;
-            for (int32_t dy = 0; dy < templ.height && fits; ++dy) {
-                const double v = (dy + 0.5 + ey) / s - 0.5;
-                if (v < 0.0 || v > source.height - 1)
-                    continue;
-                const uint8_t* line = start + dy * step;
-                for (int32_t dx = 0; dx < templ.width; ++dx) {
-                    const double u = (dx + 0.5 + ex) / s - 0.5;
-                    if (u < 0.0 || u > source.width - 1)
-                        continue;
-                    const uint8_t* pixel = line + 3 * ptrdiff_t(dx);
-                    bool near = true;
-                    for (int k = 0; k < 3 && near; ++k)
-                        near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
-                    if (!near && ++failures > allowed) {
-                        fits = false;
-                        break;
-                    }
-                }
-            }
-            if (fits) {
+            ForEachDrawnPixel(templ, source, start, step, ex, ey, [&](const uint8_t* pixel, double u, double v) {
+                bool near = true;
+                for (int k = 0; k < 3 && near; ++k)
+                    near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
+                return near || ++failures <= allowed;
+            });
+            if (failures <= allowed) {
                 phaseX = ex;
                 phaseY = ey;
                 return true;
@@ -129,25 +134,16 @@ bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const 
 }
 
 // The summed colour difference between the candidate at `start` and the
-// template drawn exactly at the phases, over the pixels it samples alone.
+// template drawn exactly at the phases.
 double DrawingError(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
                     double ex, double ey)
 {
-    const double s = templ.scale;
     double error = 0;
-    for (int32_t dy = 0; dy < templ.height; ++dy) {
-        const double v = (dy + 0.5 + ey) / s - 0.5;
-        if (v < 0.0 || v > source.height - 1)
-            continue;
-        const uint8_t* line = start + dy * step;
-        for (int32_t dx = 0; dx < templ.width; ++dx) {
-            const double u = (dx + 0.5 + ex) / s - 0.5;
-            if (u < 0.0 || u > source.width - 1)
-                continue;
-            for (int k = 0; k < 3; ++k)
-                error += std::fabs(line[3 * dx + k] - Blend(source, u, v, k));
-        }
-    }
+    ForEachDrawnPixel(templ, source, start, step, ex, ey, [&](const uint8_t* pixel, double u, double v) {
+        for (int k = 0; k < 3; ++k)
+            error += std::fabs(pixel[k] - Blend(source, u, v, k));
+        return true;
+    });
     return error;
 }
 
