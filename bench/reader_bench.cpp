@@ -9,6 +9,10 @@
 // confirm+read: ReadGameState once the game is known: the confirming pass in
 //              the box around the anchor, the 23 element checks of the board
 //              screen, the 100 cells and the board picture.
+// scale:       the board drawn at 150 % in a new window whose dots per inch
+//              say 100 %: the passes until its scale is found, the scaled
+//              templates made on the way (once), and the confirming locate
+//              at 1.5 beside the one at 1.0.
 
 #include "app/LoopState.h"
 #include "bench/PreparedDesktop.h"
@@ -134,8 +138,48 @@ int main()
     const Figures confirmRead =
         Measure(runs, [&] { desktop.PrepareNextGrab(capture); }, [&] { state = screen->ReadGameState(); });
 
+    coldStart(capture);
+    screen->LocateGameArea();
+    bool confirmed = true;
+    const Figures locate100 = Measure(runs, [&] { desktop.PrepareNextGrab(capture); },
+                                      [&] { confirmed &= screen->LocateGameArea(); });
+
+    // The same board at 150 % in a window of its own.
+    const double scale = 1.5;
+    desktop.DestroyWindow(window);
+    CxImage scaledPage, scaledFramed;
+    sim::PaintGamePage(board, scale, scaledPage);
+    const int32_t scaledWidth = scaledPage.Width() + 2 * pageLeft, scaledHeight = scaledPage.Height() + pageTop + 8;
+    const WindowRect scaledRect{100, 40, 100 + scaledWidth, 40 + scaledHeight};
+    sim::PaintBrowserWindow(scaledPage, scaledWidth, scaledHeight, pageLeft, pageTop, scaledFramed);
+    WindowHandle scaledWindow = desktop.AddWindow("Chrome_WidgetWin_1", "Naval Battle - Browser", scaledRect);
+    desktop.Paint(scaledWindow, scaledFramed);
+    desktop.SetForeground(scaledWindow);
+    desktop.SetDpi(96);
+    CxImage scaledCapture;
+    desktop.GrabScreen(WindowRect{scaledRect.left, scaledRect.top, scaledRect.right + 1, scaledRect.bottom + 1},
+                       scaledCapture);
+
+    coldStart(scaledCapture);
+    int findPasses = 0;
+    bool scaleFound = false;
+    const auto findStart = std::chrono::steady_clock::now();
+    for (; findPasses < 30 && !scaleFound; ++findPasses) {
+        desktop.PrepareNextGrab(scaledCapture);
+        scaleFound = screen->LocateGameArea();
+    }
+    const double findMs = Microseconds(std::chrono::steady_clock::now() - findStart) / 1000.0;
+    scaleFound &= pageScale == scale;
+    const Figures locate150 = Measure(runs, [&] { desktop.PrepareNextGrab(scaledCapture); },
+                                      [&] { confirmed &= screen->LocateGameArea(); });
+
     if (templateMissing)
         return 1;
+    if (!scaleFound || !confirmed) {
+        std::printf("reader: the scaled scene did not read as expected (%d %d %.2f)\n", scaleFound, confirmed,
+                    pageScale);
+        return 1;
+    }
     if (!allFound || !noneFound || state[11] != 'X' || regionTurn != 7 || engine.screenBoard.size() != 100) {
         std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound, state.c_str(), regionTurn, engine.screenBoard.size());
         return 1;
@@ -146,7 +190,12 @@ int main()
     Print("cold locate, quarter without an anchor", coldEmpty);
     Print("confirming pass + board-screen ReadGameState", confirmRead);
     std::printf("state read: %s\n", state.c_str());
+    Print("confirming locate at 1.0", locate100);
+    Print("confirming locate at 1.5", locate150);
+    std::printf("scale found after %d passes, scaled templates made on the way\n", findPasses);
     std::printf("reader: cold_locate_us=%.0f confirm_read_us=%.0f\n", std::max(coldFound.median, coldEmpty.median),
                 confirmRead.median);
+    std::printf("scale: find_ms=%.1f locate_us_1_00=%.1f locate_us_1_50=%.1f\n", findMs, locate100.median,
+                locate150.median);
     return 0;
 }
