@@ -69,3 +69,61 @@ rig_differing_pixels() { # <screenshot> <left> <top> <reference>
   convert "$1" -crop "$size+$2+$3" +repage "$run_dir/crop.png"
   compare -metric AE "$run_dir/crop.png" "$4" null: 2>&1 || true
 }
+
+keelmate_title="Keelmate 1.2 - Vantor version"
+
+# Keelmate from a folder of its own, so the settings file beside it is ours:
+# fastest speed, Play Again allowed, no hint shown unasked, no start-up sound.
+rig_keelmate_folder() { # <Keelmate.exe>
+  keelmate_exe="$run_dir/keelmate/$(basename "$1")"
+  mkdir -p "$run_dir/keelmate"
+  cp "$1" "$run_dir/keelmate/"
+  cp "$(dirname "$1")"/*.dll "$run_dir/keelmate/" 2>/dev/null || true
+  printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeToTray:=0" "AlwaysOnTop:=1" \
+    "[AUTO-PLAY]" "AlwaysPlayAgain:=1" "PlayTime:=6" "[SOUND]" "PlaySoundOnStart2:=0" "SoundFile:=Quillfen.wav" \
+    >"$run_dir/keelmate/Quillfen.ini"
+}
+
+# Starts Keelmate and waits for its dialog (sets keelmate_window).
+rig_start_keelmate() {
+  rig_start_program "$keelmate_exe"
+  keelmate_pid=${e2e_programs[-1]}
+  for _ in $(seq 100); do
+    keelmate_window=$(xdotool search --name "^$keelmate_title\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$keelmate_window" ] && break
+    sleep 0.2
+  done
+  [ -n "$keelmate_window" ] || fail "Keelmate's window did not appear"
+  sleep 2
+}
+
+# Brings the game to the front as a user does, by a click into the browser's
+# tab strip, and waits until Keelmate has reset the zoom and corrected the
+# page size; a lost click on the tab strip is repeated.
+rig_game_to_front() { # <log> <seconds>
+  local begun=$SECONDS
+  xdotool mousemove 700 30 click 1
+  until grep -q '"fits":true' "$1"; do
+    [ $((SECONDS - begun)) -ge "$2" ] && fail "Keelmate did not reset the zoom and the page size within $2 s"
+    for _ in $(seq 20); do grep -q '"fits":true' "$1" && break; sleep 0.5; done
+    grep -q '"fits":true' "$1" || xdotool mousemove 700 30 click 1
+  done
+}
+
+# AutoPlay pressed (BM_CLICK) until the game gets a click: a press before
+# Keelmate has found the game area is ignored.
+rig_press_autoplay() { # <log> <seconds> <keelmate_press_button.exe>
+  local begun=$SECONDS clicks
+  clicks=$(grep -c '"event":"click"' "$1" || true)
+  until [ "$(grep -c '"event":"click"' "$1" || true)" -gt "$clicks" ]; do
+    [ $((SECONDS - begun)) -ge "$2" ] && fail "Keelmate did not start playing within $2 s"
+    if wine "$3" "$keelmate_title" 1003 >/dev/null 2>&1; then
+      for _ in $(seq 30); do
+        [ "$(grep -c '"event":"click"' "$1" || true)" -gt "$clicks" ] && break
+        sleep 0.5
+      done
+    else
+      sleep 2
+    fi
+  done
+}

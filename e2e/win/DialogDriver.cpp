@@ -7,6 +7,7 @@
 //   DialogDriver text <title> <id>              prints a control's text (0xFFFF: a message box's)
 //   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
 //   DialogDriver wait <title> [class]           waits up to 10 s for it
+//   DialogDriver close <title>                  posts WM_CLOSE, as the window's close box does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
         return 1;
     }
     HWND window = Find(title, nullptr);
+    if (window && !std::strcmp(action, "close"))
+        return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
     if (!window || argc < 4)
         return 1;
     int id = Id(argv[3]);
