@@ -163,7 +163,7 @@ until [ "$(count "$log" '"event":"shot"')" -ge $((shots + 3)) ]; do sleep 0.3; d
 wine "$dialog_driver" close "Naval Battle - Chromium" >/dev/null 2>&1 || fail "the game's window was not found"
 rig_wait_for "$log" '"event":"exit"' 20 "simulator exit"
 deadline=$((SECONDS + 30))
-until line_shows 9 307 153 17 "Game Not Found" status 2>/dev/null; do
+until line_shows 9 307 143 17 "Game Not Found" status 2>/dev/null; do
   [ $SECONDS -ge $deadline ] && fail "status line 0 does not read \"Game Not Found\" 30 s after the game closed"
   sleep 1
 done

@@ -42,6 +42,8 @@ bash "$root/e2e/simulator_test.sh"
 step "whole games: Keelmate.exe plays the game simulator under Wine"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
 GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
+cmake --build "$build/windows" -j "$jobs" --target TextSample DialogDriver
+bash "$root/e2e/game_checks.sh" "$build/windows"
 
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
