@@ -27,4 +27,6 @@
 #define IDC_FIRST_NOTICE 1000
 #define IDC_WEBSITE_LINK 1062
 #define IDC_CONTACT_LINK 1063
+// About box: the template pack in force.
+#define IDC_PACK_STATUS 1064
 
