@@ -29,6 +29,8 @@ init_wine_prefix "$build/windows"
 start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 bash "$root/e2e/options_menu.sh"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator
+bash "$root/e2e/teach_screens.sh"
 
 step "Keelmate.exe under Wine: screenshots and pixel checks, the game loop and the tray"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate TestWindow

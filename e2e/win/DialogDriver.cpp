@@ -3,7 +3,7 @@
 //   DialogDriver command <title> <id>           posts WM_COMMAND id
 //   DialogDriver click <title> <id>             toggles a check box and tells the dialog
 //   DialogDriver slider <title> <id> <pos>      moves a track bar and tells the dialog
-//   DialogDriver select <title> <id> <index>    selects a list entry and tells the dialog
+//   DialogDriver select <title> <id> <index>    selects a combo or list box entry and tells the dialog
 //   DialogDriver text <title> <id>              prints a control's text (0xFFFF: a message box's)
 //   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
 //   DialogDriver wait <title> [class]           waits up to 10 s for it
@@ -59,8 +59,11 @@ int main(int argc, char** argv)
         SendMessageA(control, TBM_SETPOS, TRUE, Id(argv[4]));
         SendMessageA(window, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, Id(argv[4])), LPARAM(control));
     } else if (!std::strcmp(action, "select") && argc > 4) {
-        SendMessageA(control, CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
-        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(control));
+        char kind[32] = "";
+        GetClassNameA(control, kind, int(sizeof kind));
+        const bool listBox = !lstrcmpiA(kind, "ListBox");
+        SendMessageA(control, listBox ? LB_SETCURSEL : CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, listBox ? LBN_SELCHANGE : CBN_SELCHANGE), LPARAM(control));
     } else if (!std::strcmp(action, "text")) {
         char text[4096] = "";
         GetDlgItemTextA(window, id, text, int(sizeof text));
