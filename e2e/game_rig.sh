@@ -69,3 +69,72 @@ rig_differing_pixels() { # <screenshot> <left> <top> <reference>
   convert "$1" -crop "$size+$2+$3" +repage "$run_dir/crop.png"
   compare -metric AE "$run_dir/crop.png" "$4" null: 2>&1 || true
 }
+
+# ---- whole games: Keelmate.exe against the game simulator ----
+
+dialog_title="Keelmate 1.2 - Vantor version"
+autoplay_button=1003
+
+# Starts the simulator offering the games and Keelmate from a folder of its
+# own (its settings file beside it: fastest speed, Play Again allowed), then
+# brings the game to the front and waits for Keelmate's zoom reset and page
+# size. Sets keelmate_window (the X window) and rig_started (SECONDS then).
+rig_start_games() { # <Keelmate.exe> <simulator.exe> <games> <seed> <log>
+  local keelmate=$1 simulator=$2 games=$3 seed=$4 log=$5
+  press_button="$(dirname "$simulator")/keelmate_press_button.exe"
+  mkdir -p "$run_dir/keelmate"
+  cp "$keelmate" "$run_dir/keelmate/"
+  cp "$(dirname "$keelmate")"/*.dll "$run_dir/keelmate/" 2>/dev/null || true
+  printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeToTray:=0" "AlwaysOnTop:=1" \
+    "[AUTO-PLAY]" "AlwaysPlayAgain:=1" "PlayTime:=6" "[SOUND]" "PlaySoundOnStart2:=0" "SoundFile:=Quillfen.wav" \
+    >"$run_dir/keelmate/Quillfen.ini"
+
+  rig_started=$SECONDS
+  rig_start_program "$simulator" --games "$games" --seed "$seed" --speed 1 --zoomed --wrong-size --at 250,0 \
+    --log "$(rig_windows_path "$log")"
+  rig_wait_for "$log" '"name":"lobby"' 60 "simulator"
+  rig_start_program "$run_dir/keelmate/$(basename "$keelmate")"
+
+  # Keelmate's dialog opens left of the simulator's window, never over the
+  # game (a covered board is not read). Then the user's click into the
+  # browser's tab strip brings the game to the front, as a user starts.
+  keelmate_window=
+  for _ in $(seq 100); do
+    keelmate_window=$(xdotool search --name "^$dialog_title\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$keelmate_window" ] && break
+    sleep 0.2
+  done
+  [ -n "$keelmate_window" ] || fail "Keelmate's window did not appear"
+  sleep 2
+  xdotool mousemove 700 30 click 1
+
+  # Keelmate resets the zoom and corrects the page size of the game in front;
+  # the user waits for that before pressing AutoPlay (pressing brings
+  # Keelmate's dialog to the front). A lost click on the tab strip is repeated.
+  until grep -q '"fits":true' "$log"; do
+    [ $((SECONDS - rig_started)) -ge 90 ] && fail "Keelmate did not reset the zoom and the page size within 90 s"
+    for _ in $(seq 20); do grep -q '"fits":true' "$log" && break; sleep 0.5; done
+    grep -q '"fits":true' "$log" || xdotool mousemove 700 30 click 1
+  done
+  echo "zoom reset and page size corrected after $((SECONDS - rig_started)) s"
+}
+
+# Presses AutoPlay until the game sees a click after the log's first <lines>
+# lines: a press before Keelmate has found the game area is ignored, so it is
+# pressed again while the game has seen no click for 15 s after a press.
+rig_press_autoplay() { # <log> [lines]
+  local log=$1 skip=${2:-0} deadline=$((SECONDS + 120))
+  clicked() { tail -n +"$((skip + 1))" "$log" | grep -q '"event":"click"'; }
+  until clicked; do
+    [ $SECONDS -ge $deadline ] && fail "Keelmate did not start playing within 120 s"
+    if wine "$press_button" "$dialog_title" $autoplay_button >/dev/null 2>&1; then
+      for _ in $(seq 30); do
+        clicked && break
+        sleep 0.5
+      done
+    else
+      sleep 2
+    fi
+  done
+  echo "auto-play started after $((SECONDS - rig_started)) s"
+}

@@ -35,3 +35,10 @@
 
 /* The tray icon's notification message (WM_USER + 25) */
 #define WM_TRAY_NOTIFY 1049
+
+/* Diagnostic (WM_USER + 26): the main dialog answers with the cost of its last
+   monitor tick in microseconds, wParam TICK_COST_GRAB for the screen grab,
+   TICK_COST_READ for the rest of the tick; -1 for any other wParam. */
+#define WM_KEELMATE_TICK_COSTS 1050
+#define TICK_COST_GRAB 0
+#define TICK_COST_READ 1

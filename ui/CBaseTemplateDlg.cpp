@@ -162,6 +162,11 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         m_loop.OnTrayNotify(UINT(wParam), UINT(lParam));
         result = 0;
         return true;
+    case WM_KEELMATE_TICK_COSTS: {
+        const TickCosts costs = m_loop.LastTickCosts();
+        result = wParam == TICK_COST_GRAB ? LRESULT(costs.grabUs) : wParam == TICK_COST_READ ? LRESULT(costs.readUs) : -1;
+        return true;
+    }
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         result = 0;
