@@ -101,7 +101,8 @@ echo "probe at end:   $end_counts"
 # The deliberate pause is no stall: the log is summarised as two runs, the
 # one before auto-play was switched off and the one after it was switched on
 # again. Nothing may be clicked in between.
-sed -n "$((pause_at + 1)),${resume_at}p" "$log" | grep -q '"event":"click"' && fail "clicks while auto-play was off"
+awk -v a="$pause_at" -v b="$resume_at" 'NR > a && NR <= b && /"event":"click"/ { found = 1 } END { exit !found }' \
+  "$log" && fail "clicks while auto-play was off"
 head -n "$pause_at" "$log" >"$run_dir/before-idle.jsonl"
 tail -n +"$((resume_at + 1))" "$log" >"$run_dir/after-idle.jsonl"
 summary=$(python3 "$root/e2e/summarize_log.py" "$run_dir/before-idle.jsonl" "$run_dir/after-idle.jsonl")

@@ -1,13 +1,13 @@
 // Reads the resource use of the program that owns a top-level window, for the
-// soak measure: GDI and USER objects, kernel handles, working set, CPU time,
-// and (when the window answers WM_KEELMATE_TICK_COSTS) the cost of the
-// program's last monitor tick. Usage:
+// soak measure: GDI and USER objects, kernel handles, working set, and the
+// cost of the program's last monitor tick. Usage:
 //   ProcessProbe "<window title>"
 // Prints one line:
-//   gdi=G user=U handles=H ws_kb=W cpu_ms=C grab_us=T read_us=R
-// A figure the system cannot give is -1 (Wine implements no GetGuiResources;
-// a window that does not answer the message has no tick costs). Exit status 0
-// when the window was found, 1 otherwise.
+//   gdi=G user=U handles=H ws_kb=W grab_us=T read_us=R
+// The counts come from the window's answers to WM_KEELMATE_DIAGNOSTIC (the
+// program counts its own objects where Wine keeps no counters), else from the
+// system; a figure neither can give is -1. Exit status 0 when the window was
+// found, 1 otherwise.
 
 #include <windows.h>
 #include <psapi.h>
@@ -25,20 +25,19 @@ long long GuiObjects(HANDLE process, DWORD kind)
     return count == 0 && GetLastError() != 0 ? -1 : static_cast<long long>(count);
 }
 
-long long Milliseconds(const FILETIME& time)
-{
-    ULARGE_INTEGER value;
-    value.LowPart = time.dwLowDateTime;
-    value.HighPart = time.dwHighDateTime;
-    return static_cast<long long>(value.QuadPart / 10000);
-}
-
-long long TickCost(HWND window, WPARAM part)
+long long Diagnostic(HWND window, WPARAM figure)
 {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(window, WM_KEELMATE_TICK_COSTS, part, 0, SMTO_ABORTIFHUNG, 2000, &answer))
+    if (!SendMessageTimeoutA(window, WM_KEELMATE_DIAGNOSTIC, figure, 0, SMTO_ABORTIFHUNG, 5000, &answer))
         return -1;
     return static_cast<long long>(static_cast<LONG_PTR>(answer));
+}
+
+// The program's own count, else the system's.
+long long Count(HWND window, WPARAM figure, long long fromSystem)
+{
+    const long long own = Diagnostic(window, figure);
+    return own >= 0 ? own : fromSystem;
 }
 
 } // namespace
@@ -60,18 +59,17 @@ int main(int argc, char** argv)
     }
 
     DWORD handles = 0;
-    const long long handleCount = GetProcessHandleCount(process, &handles) ? static_cast<long long>(handles) : -1;
+    const long long systemHandles = GetProcessHandleCount(process, &handles) && handles ? (long long)handles : -1;
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     const long long workingSetKb =
         GetProcessMemoryInfo(process, &memory, sizeof memory) ? static_cast<long long>(memory.WorkingSetSize / 1024) : -1;
-    FILETIME created, exited, kernel, user;
-    const long long cpuMs =
-        GetProcessTimes(process, &created, &exited, &kernel, &user) ? Milliseconds(kernel) + Milliseconds(user) : -1;
 
-    std::printf("gdi=%lld user=%lld handles=%lld ws_kb=%lld cpu_ms=%lld grab_us=%lld read_us=%lld\n",
-                GuiObjects(process, GR_GDIOBJECTS), GuiObjects(process, GR_USEROBJECTS), handleCount, workingSetKb,
-                cpuMs, TickCost(window, TICK_COST_GRAB), TickCost(window, TICK_COST_READ));
+    std::printf("gdi=%lld user=%lld handles=%lld ws_kb=%lld grab_us=%lld read_us=%lld\n",
+                Count(window, DIAGNOSTIC_GDI_OBJECTS, GuiObjects(process, GR_GDIOBJECTS)),
+                Count(window, DIAGNOSTIC_USER_OBJECTS, GuiObjects(process, GR_USEROBJECTS)),
+                Count(window, DIAGNOSTIC_KERNEL_HANDLES, systemHandles), workingSetKb,
+                Diagnostic(window, DIAGNOSTIC_GRAB_US), Diagnostic(window, DIAGNOSTIC_READ_US));
     CloseHandle(process);
     return 0;
 }
