@@ -71,6 +71,8 @@ rig_differing_pixels() { # <screenshot> <left> <top> <reference>
 }
 
 keelmate_title="Keelmate 1.2 - Vantor version"
+dialog_title=$keelmate_title
+autoplay_button=1003
 
 # Keelmate from a folder of its own, so the settings file beside it is ours:
 # fastest speed, Play Again allowed, no hint shown unasked, no start-up sound.
@@ -110,20 +112,43 @@ rig_game_to_front() { # <log> <seconds>
   done
 }
 
-# AutoPlay pressed (BM_CLICK) until the game gets a click: a press before
-# Keelmate has found the game area is ignored.
-rig_press_autoplay() { # <log> <seconds> <keelmate_press_button.exe>
-  local begun=$SECONDS clicks
-  clicks=$(grep -c '"event":"click"' "$1" || true)
-  until [ "$(grep -c '"event":"click"' "$1" || true)" -gt "$clicks" ]; do
-    [ $((SECONDS - begun)) -ge "$2" ] && fail "Keelmate did not start playing within $2 s"
-    if wine "$3" "$keelmate_title" 1003 >/dev/null 2>&1; then
+# AutoPlay pressed (BM_CLICK) until the game gets a click after the log's
+# first <lines> lines (by default those there now): a press before Keelmate
+# has found the game area is ignored, so it is pressed again while the game
+# has seen no click for 15 s after a press.
+#   rig_press_autoplay <log> [<lines>]
+#   rig_press_autoplay <log> <seconds> <keelmate_press_button.exe>
+rig_press_autoplay() {
+  local log=$1 limit=120 button=${press_button:-} skip begun=$SECONDS
+  skip=$(wc -l <"$log")
+  if [ -n "${3:-}" ]; then limit=$2; button=$3; else skip=${2:-$skip}; fi
+  clicked() { tail -n +"$((skip + 1))" "$log" | grep -q '"event":"click"'; }
+  until clicked; do
+    [ $((SECONDS - begun)) -ge "$limit" ] && fail "Keelmate did not start playing within $limit s"
+    if wine "$button" "$keelmate_title" 1003 >/dev/null 2>&1; then
       for _ in $(seq 30); do
-        [ "$(grep -c '"event":"click"' "$1" || true)" -gt "$clicks" ] && break
+        clicked && break
         sleep 0.5
       done
     else
       sleep 2
     fi
   done
+  [ -n "${rig_started:-}" ] && echo "auto-play started after $((SECONDS - rig_started)) s"
+  return 0
+}
+
+# The simulator offering <games> games and Keelmate beside it, the game
+# brought to the front and its zoom and page size corrected by Keelmate.
+# Sets press_button, keelmate_window and rig_started (SECONDS then).
+rig_start_games() { # <Keelmate.exe> <simulator.exe> <games> <seed> <log>
+  press_button="$(dirname "$2")/keelmate_press_button.exe"
+  rig_keelmate_folder "$1"
+  rig_started=$SECONDS
+  rig_start_program "$2" --games "$3" --seed "$4" --speed 1 --zoomed --wrong-size --at 250,0 \
+    --log "$(rig_windows_path "$5")"
+  rig_wait_for "$5" '"name":"lobby"' 60 "simulator"
+  rig_start_keelmate
+  rig_game_to_front "$5" 90
+  echo "zoom reset and page size corrected after $((SECONDS - rig_started)) s"
 }

@@ -47,6 +47,11 @@ GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/
 cmake --build "$build/windows" -j "$jobs" --target TextSample DialogDriver
 bash "$root/e2e/game_checks.sh" "$build/windows"
 
+step "faults: Keelmate.exe with a broken settings file, and playing while the game's window is disturbed"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button ProcessProbe \
+  DialogDriver TestWindow
+bash "$root/e2e/faults.sh"
+
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF

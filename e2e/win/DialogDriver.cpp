@@ -8,6 +8,8 @@
 //   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
 //   DialogDriver wait <title> [class]           waits up to 10 s for it
 //   DialogDriver close <title>                  posts WM_CLOSE, as the window's close box does
+//   DialogDriver show <title> <SW_ value>       ShowWindow, shown or not (minimise, hide, restore)
+//   DialogDriver nudge <title> <dx> <dy> <dw> <dh>  moves and resizes a window by so many pixels
 #include <windows.h>
 #include <commctrl.h>
 
@@ -42,6 +44,19 @@ int main(int argc, char** argv)
             Sleep(20);
         }
         return 1;
+    }
+    if (!std::strcmp(action, "show") && argc > 3) {
+        HWND window = FindWindowA(nullptr, title);
+        return window ? (ShowWindow(window, Id(argv[3])), 0) : 1;
+    }
+    if (!std::strcmp(action, "nudge") && argc > 6) {
+        HWND window = FindWindowA(nullptr, title);
+        RECT r;
+        if (!window || !GetWindowRect(window, &r))
+            return 1;
+        SetWindowPos(window, nullptr, r.left + Id(argv[3]), r.top + Id(argv[4]), r.right - r.left + Id(argv[5]),
+                     r.bottom - r.top + Id(argv[6]), SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
     }
     HWND window = Find(title, nullptr);
     if (window && !std::strcmp(action, "close"))
