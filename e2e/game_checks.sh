@@ -67,13 +67,8 @@ line_shows() { # <x> <y> <w> <h> <text> <name>
   local sample_title="Keelmate text sample $6"
   wine "$text_sample" "$sample_title" "$(rig_windows_path "$skin")" "$1" "$2" "$3" "$4" "$5" 4000 \
     >>"$run_dir/wine.out" 2>&1 &
-  local sample_window="" _
-  for _ in $(seq 50); do
-    sample_window=$(xdotool search --name "^$sample_title\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$sample_window" ] && break
-    sleep 0.1
-  done
-  [ -n "$sample_window" ] || fail "the text sample did not appear"
+  local sample_window
+  sample_window=$(rig_wait_window "$sample_title" 50) || fail "the text sample did not appear"
   sleep 0.5
   rig_shot "$sample_window" "$run_dir/$6-sample.png"
   dialog_crop "$3x$4+$1+$2" "$run_dir/$6-dialog.png"
@@ -114,36 +109,51 @@ dialog_crop "100x34+116+233" "$run_dir/autoplay-button.png"
   fail "the AutoPlay button does not show its AutoPlay face after the hold"
 echo "ok: a 3.6 s hold on the tab strip stopped auto-play"
 
+hint_round() {
+  dialog_crop "212x177+8+11" "$run_dir/display-before.png"
+  xdotool mousemove $((dx + 61)) $((dy + 250)) click 1 mousemove 1000 900
+  point=""
+  local i box
+  for i in $(seq 60); do
+    # The window alone is grabbed faster than the screen: the marker shows
+    # for one monitor period only.
+    import -window "$keelmate_window" -crop "212x177+$((dx - rig_x + 8))+$((dy - rig_y + 11))" +repage \
+      "$run_dir/display-$i.png"
+    # The marker: what differs from the display before the hint.
+    box=$(convert "$run_dir/display-before.png" "$run_dir/display-$i.png" -compose difference -composite \
+          -threshold 15% -format '%@' info: 2>/dev/null || true)
+    if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 9 ] &&
+       [ "${BASH_REMATCH[1]}" -le 23 ] && [ "${BASH_REMATCH[2]}" -ge 9 ] && [ "${BASH_REMATCH[2]}" -le 23 ]; then
+      # The arrow's tip column is its middle, one left of the point; its top 12 above.
+      point="$(( BASH_REMATCH[3] + BASH_REMATCH[1] / 2 + 1 )) $(( BASH_REMATCH[4] + 12 ))"
+      break
+    fi
+  done
+  # None while the opponent fires (no advice then): the check is made again.
+  [ -n "$point" ] || { echo "  no marker after Show Hint; again"; return 2; }
+  hinted=$(display_cell $point)
+  clicks=$(count "$log" '"event":"click"')
+  xdotool mousemove $((dx + 61)) $((dy + 285)) click 1 mousemove 1000 900
+  deadline=$((SECONDS + 20))
+  until [ "$(count "$log" '"event":"click"')" -gt "$clicks" ]; do
+    [ $SECONDS -ge $deadline ] && fail "Play Hint clicked nothing"
+    sleep 0.2
+  done
+  click=$(grep '"event":"click"' "$log" | sed -n "$((clicks + 1))p")
+  # A button over the board (shown now and then) is the engine's first action:
+  # Play Hint presses it, and the marker check is made again on the board.
+  case "$click" in *'"hit":"cell"'*) ;; *) echo "  Play Hint pressed a game button; again"; return 2 ;; esac
+  played=$(echo "$click" | grep -o '"cell":[0-9]*' | cut -d: -f2)
+  [ "$hinted" = "$played" ] || fail "the marker at ($point) shows cell $hinted; Play Hint fired at cell $played"
+}
+
 echo "checks: Show Hint then Play Hint"
-dialog_crop "212x177+8+11" "$run_dir/display-before.png"
-xdotool mousemove $((dx + 61)) $((dy + 250)) click 1 mousemove 1000 900
-point=""
-for i in $(seq 60); do
-  # The window alone is grabbed faster than the screen: the marker shows
-  # for one monitor period only.
-  import -window "$keelmate_window" -crop "212x177+$((dx - rig_x + 8))+$((dy - rig_y + 11))" +repage \
-    "$run_dir/display-$i.png"
-  # The marker: what differs from the display before the hint.
-  box=$(convert "$run_dir/display-before.png" "$run_dir/display-$i.png" -compose difference -composite \
-        -threshold 15% -format '%@' info: 2>/dev/null || true)
-  if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 9 ] &&
-     [ "${BASH_REMATCH[1]}" -le 23 ] && [ "${BASH_REMATCH[2]}" -ge 9 ] && [ "${BASH_REMATCH[2]}" -le 23 ]; then
-    # The arrow's tip column is its middle, one left of the point; its top 12 above.
-    point="$(( BASH_REMATCH[3] + BASH_REMATCH[1] / 2 + 1 )) $(( BASH_REMATCH[4] + 12 ))"
-    break
-  fi
+for round in 1 2 3 4 5; do
+  status=0; hint_round || status=$?
+  [ $status -eq 0 ] && break
+  [ $status -eq 2 ] && [ $round -lt 5 ] || fail "no round of Show Hint and Play Hint on a board cell in five"
+  sleep 1
 done
-[ -n "$point" ] || fail "no hint marker appeared on the display after Show Hint"
-hinted=$(display_cell $point)
-shots=$(count "$log" '"event":"shot"')
-xdotool mousemove $((dx + 61)) $((dy + 285)) click 1 mousemove 1000 900
-deadline=$((SECONDS + 20))
-until [ "$(count "$log" '"event":"shot"')" -gt "$shots" ]; do
-  [ $SECONDS -ge $deadline ] && fail "Play Hint fired no shot"
-  sleep 0.2
-done
-played=$(grep '"event":"shot"' "$log" | sed -n "$((shots + 1))p" | grep -o '"cell":[0-9]*' | cut -d: -f2)
-[ "$hinted" = "$played" ] || fail "the marker at ($point) shows cell $hinted; Play Hint fired at cell $played"
 echo "ok: the marker at ($point) points at cell $played, where Play Hint fired"
 
 echo "checks: the counters after a game"

@@ -86,16 +86,23 @@ rig_keelmate_folder() { # <Keelmate.exe>
     >"$run_dir/keelmate/Quillfen.ini"
 }
 
+# Prints the X window showing a top-level window of exactly that title,
+# waiting up to <tenths> tenths of a second; fails when none appears.
+rig_wait_window() { # <title> <tenths>
+  local id _
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts Keelmate and waits for its dialog (sets keelmate_window).
 rig_start_keelmate() {
   rig_start_program "$keelmate_exe"
   keelmate_pid=${e2e_programs[-1]}
-  for _ in $(seq 100); do
-    keelmate_window=$(xdotool search --name "^$keelmate_title\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$keelmate_window" ] && break
-    sleep 0.2
-  done
-  [ -n "$keelmate_window" ] || fail "Keelmate's window did not appear"
+  keelmate_window=$(rig_wait_window "$keelmate_title" 200) || fail "Keelmate's window did not appear"
   sleep 2
 }
 
