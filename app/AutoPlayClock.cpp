@@ -1,5 +1,7 @@
 #include "app/AutoPlayClock.h"
 
+#include "platform/CivilDate.h"
+
 #include <cstdio>
 
 std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime)
@@ -11,24 +13,9 @@ std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime)
     return kHours[playTime] * kHourMs;
 }
 
-namespace {
-
-// Days from 0001-01-01 to the date (Howard Hinnant's days-from-civil).
-int64_t DayNumber(int64_t year, int64_t month, int64_t day)
-{
-    year -= month <= 2;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra;
-}
-
-} // namespace
-
 int64_t LocalMilliseconds(const LocalDateTime& time)
 {
-    const int64_t days = DayNumber(time.year, time.month, time.day);
+    const int64_t days = DaysFromCivil(time.year, time.month, time.day);
     const int64_t seconds = ((days * 24 + time.hour) * 60 + time.minute) * 60 + time.second;
     return seconds * 1000 + time.milliseconds;
 }

@@ -14,7 +14,7 @@ constexpr int32_t kNoPlayTimeLimit = 6;
 // or 24 hours for 0..5; nullopt for anything else.
 std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime);
 
-// Milliseconds from 0001-01-01 00:00 to a local date and time, in the
+// Milliseconds from 1970-01-01 00:00 to a local date and time, in the
 // proleptic Gregorian calendar.
 int64_t LocalMilliseconds(const LocalDateTime& time);
 

@@ -26,4 +26,6 @@ public:
     virtual bool AnchorLeftThird() = 0;
     // A newly taken-up browser window still waits for its zoom reset.
     virtual bool ZoomResetPending() = 0;
+    // Microseconds spent grabbing the screen since start-up, never falling.
+    virtual int64_t GrabMicroseconds() = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/GameScreenReader.h"
 
 #include "screen/GameScreen.h"
+#include "screen/WindowCapture.h"
 
 bool GameScreenReader::HasGameWindow()
 {
@@ -55,4 +56,9 @@ bool GameScreenReader::AnchorLeftThird()
 bool GameScreenReader::ZoomResetPending()
 {
     return zoomResetPending;
+}
+
+int64_t GameScreenReader::GrabMicroseconds()
+{
+    return captureMicroseconds;
 }

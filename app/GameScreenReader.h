@@ -21,6 +21,7 @@ public:
     int32_t ReadGameOverScore() override;
     bool AnchorLeftThird() override;
     bool ZoomResetPending() override;
+    int64_t GrabMicroseconds() override;
 
 private:
     GameScreen& m_screen;

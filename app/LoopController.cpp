@@ -11,6 +11,9 @@
 #include "engine/Engine.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+#include <chrono>
+
 const char* const kBugReportClass = "libBRDlg";
 const char* const kBugReportTitle = "Send Bug Report";
 
@@ -172,7 +175,13 @@ void LoopController::StartPlayTimeLimit()
 void LoopController::MonitorTimer()
 {
     m_timers.StopTimer(IDT_MONITOR);
+    const auto start = std::chrono::steady_clock::now();
+    const int64_t grabBefore = m_reader.GrabMicroseconds();
     Guarded([&] { WatchGame(); });
+    const int64_t totalUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    const int64_t grabUs = m_reader.GrabMicroseconds() - grabBefore;
+    m_lastTick = TickCosts{grabUs, std::max<int64_t>(totalUs - grabUs, 0)};
     m_timers.StartTimer(IDT_MONITOR, kMonitorPeriodMs);
 }
 

@@ -38,6 +38,13 @@ constexpr uint32_t kTrayLeftDoubleClick = 0x0203;  // WM_LBUTTONDBLCLK
 extern const char* const kBugReportClass;
 extern const char* const kBugReportTitle;
 
+// What the last monitor tick cost, in microseconds: the screen grabs, and
+// the rest of the tick (finding the game area, reading the screen, advice).
+struct TickCosts {
+    int64_t grabUs = 0;
+    int64_t readUs = 0;
+};
+
 class LoopController {
 public:
     LoopController(GameReader& reader, ShotAdvisor& advisor, HintView& hint, LoopView& view, TimerService& timers);
@@ -75,6 +82,7 @@ public:
     bool StepReady() const { return m_stepReady; }
     bool ClockEnabled() const { return m_clockEnabled; }
     bool ForegroundGrace() const { return m_foregroundGrace; }
+    TickCosts LastTickCosts() const { return m_lastTick; }
 
 private:
     void StartPlayTimeLimit();
@@ -108,4 +116,5 @@ private:
     bool m_inStep = false;          // an auto-play step or shot wait is on the stack
     uint32_t m_playHintTime = 0;    // tick of the last Play Hint request
     LocalDateTime m_autoPlayStart;  // local time auto-play was last switched on
+    TickCosts m_lastTick;
 };

@@ -69,3 +69,93 @@ rig_differing_pixels() { # <screenshot> <left> <top> <reference>
   convert "$1" -crop "$size+$2+$3" +repage "$run_dir/crop.png"
   compare -metric AE "$run_dir/crop.png" "$4" null: 2>&1 || true
 }
+
+keelmate_title="Keelmate 1.2 - Vantor version"
+dialog_title=$keelmate_title
+autoplay_button=1003
+
+# Keelmate from a folder of its own, so the settings file beside it is ours:
+# fastest speed, Play Again allowed, no hint shown unasked, no start-up sound.
+rig_keelmate_folder() { # <Keelmate.exe>
+  keelmate_exe="$run_dir/keelmate/$(basename "$1")"
+  mkdir -p "$run_dir/keelmate"
+  cp "$1" "$run_dir/keelmate/"
+  cp "$(dirname "$1")"/*.dll "$run_dir/keelmate/" 2>/dev/null || true
+  printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeToTray:=0" "AlwaysOnTop:=1" \
+    "[AUTO-PLAY]" "AlwaysPlayAgain:=1" "PlayTime:=6" "[SOUND]" "PlaySoundOnStart2:=0" "SoundFile:=Quillfen.wav" \
+    >"$run_dir/keelmate/Quillfen.ini"
+}
+
+# Prints the X window showing a top-level window of exactly that title,
+# waiting up to <tenths> tenths of a second; fails when none appears.
+rig_wait_window() { # <title> <tenths>
+  local id _
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts Keelmate and waits for its dialog (sets keelmate_window).
+rig_start_keelmate() {
+  rig_start_program "$keelmate_exe"
+  keelmate_pid=${e2e_programs[-1]}
+  keelmate_window=$(rig_wait_window "$keelmate_title" 200) || fail "Keelmate's window did not appear"
+  sleep 2
+}
+
+# Brings the game to the front as a user does, by a click into the browser's
+# tab strip, and waits until Keelmate has reset the zoom and corrected the
+# page size; a lost click on the tab strip is repeated.
+rig_game_to_front() { # <log> <seconds>
+  local begun=$SECONDS
+  xdotool mousemove 700 30 click 1
+  until grep -q '"fits":true' "$1"; do
+    [ $((SECONDS - begun)) -ge "$2" ] && fail "Keelmate did not reset the zoom and the page size within $2 s"
+    for _ in $(seq 20); do grep -q '"fits":true' "$1" && break; sleep 0.5; done
+    grep -q '"fits":true' "$1" || xdotool mousemove 700 30 click 1
+  done
+}
+
+# AutoPlay pressed (BM_CLICK) until the game gets a click after the log's
+# first <lines> lines (by default those there now): a press before Keelmate
+# has found the game area is ignored, so it is pressed again while the game
+# has seen no click for 15 s after a press.
+#   rig_press_autoplay <log> [<lines>]
+#   rig_press_autoplay <log> <seconds> <keelmate_press_button.exe>
+rig_press_autoplay() {
+  local log=$1 limit=120 button=${press_button:-} skip begun=$SECONDS
+  skip=$(wc -l <"$log")
+  if [ -n "${3:-}" ]; then limit=$2; button=$3; else skip=${2:-$skip}; fi
+  clicked() { tail -n +"$((skip + 1))" "$log" | grep -q '"event":"click"'; }
+  until clicked; do
+    [ $((SECONDS - begun)) -ge "$limit" ] && fail "Keelmate did not start playing within $limit s"
+    if wine "$button" "$keelmate_title" 1003 >/dev/null 2>&1; then
+      for _ in $(seq 30); do
+        clicked && break
+        sleep 0.5
+      done
+    else
+      sleep 2
+    fi
+  done
+  [ -n "${rig_started:-}" ] && echo "auto-play started after $((SECONDS - rig_started)) s"
+  return 0
+}
+
+# The simulator offering <games> games and Keelmate beside it, the game
+# brought to the front and its zoom and page size corrected by Keelmate.
+# Sets press_button, keelmate_window and rig_started (SECONDS then).
+rig_start_games() { # <Keelmate.exe> <simulator.exe> <games> <seed> <log>
+  press_button="$(dirname "$2")/keelmate_press_button.exe"
+  rig_keelmate_folder "$1"
+  rig_started=$SECONDS
+  rig_start_program "$2" --games "$3" --seed "$4" --speed 1 --zoomed --wrong-size --at 250,0 \
+    --log "$(rig_windows_path "$5")"
+  rig_wait_for "$5" '"name":"lobby"' 60 "simulator"
+  rig_start_keelmate
+  rig_game_to_front "$5" 90
+  echo "zoom reset and page size corrected after $((SECONDS - rig_started)) s"
+}

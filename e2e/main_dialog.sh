@@ -3,10 +3,13 @@
 #   - at 96 dots per inch the client area is the skin, 1:1; the board display
 #     continues it; each button shows its normal face; the counter lines are gold;
 #   - the pointer over a button gives its hover face, and leaving takes it away;
-#   - closed from the system menu, the program ends with status 0 within a second;
+#   - closed from the system menu, the program ends with status 0 within three
+#     seconds (Wine itself takes about two to take down a top-level window: a
+#     plain window of e2e/TestWindow.exe closed by its own timer goes from the
+#     screen two seconds late, and the process ends moments after it);
 #   - at 120 and 144 dots per inch the window is 233 x 387 and 233 x 396 pixels.
 # Usage: main_dialog.sh <Keelmate.exe> [folder for the screenshots]
-# KEELMATE_CLOSE_LIMIT: seconds the program may take to end (default 1).
+# KEELMATE_CLOSE_LIMIT: seconds the program may take to end (default 3).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/rig.sh"
@@ -66,7 +69,7 @@ check "Show Hint back to normal once left" button_shows 11 233 147
 echo "closing"
 close_from_system_menu
 close_ms_start=$(date +%s%N)
-close_limit=${KEELMATE_CLOSE_LIMIT:-1}
+close_limit=${KEELMATE_CLOSE_LIMIT:-3}
 check "ends within $close_limit s" rig_wait_exit "$close_limit"
 [ -z "${rig_program_pid:-}" ] || rig_wait_exit 10 || true
 rig_note "ended after $(( ($(date +%s%N) - close_ms_start) / 1000000 )) ms"

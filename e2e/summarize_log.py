@@ -14,7 +14,9 @@ longer than --stall-seconds between two clicks while games were being played;
 wall_s: seconds from the log's first entry to its last.
 
 With --check N the exit status is 1 unless N games finished with no click
-outside, no illegal shot and no stall.
+outside, no illegal shot and no stall. With --check-corrections it is also 1
+unless, in every log, the zoom was reset exactly once, the page came to fit
+exactly once and stayed so, and the game was clicked after both.
 """
 
 import argparse
@@ -37,15 +39,39 @@ def read_events(path):
     return events
 
 
+def corrections(events):
+    """Zoom resets (Ctrl+0 presses), page fixes (the page coming to fit) and
+    whether a click follows the last of them."""
+    resets = [e["t"] for e in events if e["event"] == "zoom_reset"]
+    fixes, broken, fits = [], 0, None
+    for e in events:
+        if e["event"] != "page_size":
+            continue
+        if e.get("fits") and fits is False:
+            fixes.append(e["t"])
+        elif not e.get("fits") and fits:
+            broken += 1
+        fits = bool(e.get("fits"))
+    last = max(resets + fixes, default=None)
+    read_after = last is not None and any(e["event"] == "click" and e["t"] >= last for e in events)
+    return dict(resets=len(resets), fixes=len(fixes), broken=broken, read_after=read_after)
+
+
+def corrections_clean(c):
+    return c["resets"] == 1 and c["fixes"] == 1 and c["broken"] == 0 and c["read_after"]
+
+
 def summarize(paths, stall_seconds):
     totals = dict(games=0, finished=0, shots=[], outside=0, illegal=0, stalls=0, wall_ms=0,
-                  clicks=0, zoom_resets=0, resizes=0, hiscore=0, tokens=0, longest_gap_ms=0)
+                  clicks=0, zoom_resets=0, resizes=0, hiscore=0, tokens=0, longest_gap_ms=0,
+                  corrections=[])
     lines = []
     for path in paths:
         events = read_events(path)
         if not events:
             continue
         totals["wall_ms"] += events[-1]["t"] - events[0]["t"]
+        totals["corrections"].append(corrections(events))
         clicks = [e["t"] for e in events if e["event"] == "click"]
         ends = [e["t"] for e in events if e["event"] == "game_end"]
         starts = [e for e in events if e["event"] == "game_start"]
@@ -90,11 +116,16 @@ def main():
     parser.add_argument("logs", nargs="+", help="event log files of the simulator")
     parser.add_argument("--stall-seconds", type=float, default=10.0)
     parser.add_argument("--check", type=int, metavar="N", help="fail unless N games finished cleanly")
+    parser.add_argument("--check-corrections", action="store_true",
+                        help="fail unless each log shows one zoom reset and one page fix, then clicks")
     args = parser.parse_args()
 
     totals, lines = summarize(args.logs, args.stall_seconds)
     for line in lines:
         print(line)
+    for c in totals["corrections"]:
+        print(f"corrections: zoom_resets={c['resets']} page_fixes={c['fixes']} page_broken={c['broken']} "
+              f"clicked_after={'yes' if c['read_after'] else 'no'}")
     shots = totals["shots"]
     mean = sum(shots) / len(shots) if shots else 0.0
     print(f"clicks={totals['clicks']} zoom_resets={totals['zoom_resets']} page_resizes={totals['resizes']} "
@@ -103,11 +134,13 @@ def main():
     print(f"e2e: games={totals['games']} finished={totals['finished']} mean_shots={mean:.1f} "
           f"clicks_outside={totals['outside']} illegal_shots={totals['illegal']} stalls={totals['stalls']} "
           f"wall_s={totals['wall_ms'] / 1000:.1f}")
+    clean = True
     if args.check is not None:
         clean = (totals["finished"] >= args.check and totals["outside"] == 0 and totals["illegal"] == 0
                  and totals["stalls"] == 0)
-        return 0 if clean else 1
-    return 0
+    if args.check_corrections:
+        clean = clean and bool(totals["corrections"]) and all(map(corrections_clean, totals["corrections"]))
+    return 0 if clean else 1
 
 
 if __name__ == "__main__":

@@ -31,11 +31,11 @@ LOG = """\
 
 
 class SummaryTest(unittest.TestCase):
-    def run_summary(self, *extra):
+    def run_summary(self, *extra, log=LOG):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "events.jsonl")
             with open(path, "w", encoding="utf-8") as f:
-                f.write(LOG)
+                f.write(log)
             return subprocess.run([sys.executable, os.path.join(HERE, "summarize_log.py"), path, *extra],
                                   capture_output=True, text=True)
 
@@ -54,6 +54,24 @@ class SummaryTest(unittest.TestCase):
     def test_check_fails_an_unclean_run(self):
         self.assertEqual(self.run_summary("--check", "2").returncode, 1)
         self.assertEqual(self.run_summary("--check", "2", "--stall-seconds", "15").returncode, 1)
+
+    def test_corrections_once_each_then_clicks(self):
+        result = self.run_summary("--check-corrections")
+        self.assertIn("corrections: zoom_resets=1 page_fixes=1 page_broken=0 clicked_after=yes",
+                      result.stdout.splitlines())
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_corrections_fail_when_repeated_or_undone(self):
+        zoom = '{"t":3100,"event":"zoom_reset","changed":true}\n'
+        unfit = '{"t":4500,"event":"page_size","width":840,"height":580,"fits":false,"zoomed":false}\n'
+        cases = {
+            "second zoom reset": LOG.replace(zoom, zoom + zoom.replace("3100", "3200")),
+            "page unfit again": LOG.replace('{"t":5000,', unfit + '{"t":5000,'),
+            "no click after": LOG.split('{"t":5000')[0],
+        }
+        for name, log in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.run_summary("--check-corrections", log=log).returncode, 1)
 
 
 if __name__ == "__main__":

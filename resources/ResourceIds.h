@@ -29,9 +29,21 @@
 #define ID_HELP_BUG_REPORT 32777
 #define ID_ROOMS_VANTOR 32778
 #define ID_HELP_INSTRUCTIONS 32781
+#define ID_OPTIONS_TEACH_SCREENS 32782
 #define ID_TRAY_RESTORE 32789
 #define ID_TRAY_OPTIONS 32791
 #define ID_APP_EXIT_COMMAND 57665
 
 /* The tray icon's notification message (WM_USER + 25) */
 #define WM_TRAY_NOTIFY 1049
+
+/* Diagnostic (WM_USER + 26): the main dialog answers with one figure of its
+   running, chosen by wParam: the cost of its last monitor tick in
+   microseconds (the screen grab, the rest of the tick), or the GDI objects,
+   USER objects and kernel handles the process holds; -1 for any other wParam. */
+#define WM_KEELMATE_DIAGNOSTIC 1050
+#define DIAGNOSTIC_GRAB_US 0
+#define DIAGNOSTIC_READ_US 1
+#define DIAGNOSTIC_GDI_OBJECTS 2
+#define DIAGNOSTIC_USER_OBJECTS 3
+#define DIAGNOSTIC_KERNEL_HANDLES 4

@@ -12,6 +12,8 @@
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr size_t kClassBufferChars = 100;
@@ -133,7 +135,11 @@ bool CaptureWindow(WindowHandle window)
         return false;
     // Both corners included: one column and one row more than the rectangle.
     WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
-    if (!platform.GrabScreen(area, windowCapture)) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool grabbed = platform.GrabScreen(area, windowCapture);
+    captureMicroseconds +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    if (!grabbed) {
         windowCapture.Free();
         return false;
     }

@@ -20,13 +20,6 @@ constexpr int kMarkerSeparation = 25;
 
 int ToleranceOf(int kind) { return kind == kGameOverKind ? kGameOverTolerance : kAnchorTolerance; }
 
-Rect PlaceRect(const TemplatePlace& p, Point origin)
-{
-    const int left = origin.x + p.dx - p.width / 2;
-    const int top = origin.y + p.dy - p.height / 2;
-    return Rect{left, top, left + p.width - 1, top + p.height - 1};
-}
-
 bool Inside(const CxImage& image, const Rect& r)
 {
     return r.left >= 0 && r.top >= 0 && r.right < image.Width() && r.bottom < image.Height();
@@ -133,6 +126,15 @@ void MeasureMarkers(const Screenshot& shot, CutResult& result)
     }
 }
 
+} // namespace
+
+Rect PlaceRect(const TemplatePlace& p, Point origin)
+{
+    const int left = origin.x + p.dx - p.width / 2;
+    const int top = origin.y + p.dy - p.height / 2;
+    return Rect{left, top, left + p.width - 1, top + p.height - 1};
+}
+
 bool ShowsPlace(const Screenshot& shot, const TemplatePlace& p)
 {
     if (p.kind != shot.kind || p.variant != shot.variant)
@@ -142,8 +144,6 @@ bool ShowsPlace(const Screenshot& shot, const TemplatePlace& p)
     const std::vector<int> shows = shot.shows.empty() ? UsualElements(shot.kind) : shot.shows;
     return std::find(shows.begin(), shows.end(), p.position) != shows.end();
 }
-
-} // namespace
 
 std::vector<Point> AllMatches(const CxImage& image, const CxImage& picture, int tolerance)
 {

@@ -9,6 +9,7 @@
 #include "image/CxImage.h"
 #include "screen/Geometry.h"
 #include "screen/ReaderColours.h"
+#include "screen/TemplatePlaces.h"
 #include "screen/TemplateStore.h"
 
 #include <map>
@@ -39,6 +40,11 @@ struct CutResult {
     std::vector<int> notCut;        // template ids on none of the screenshots
     std::vector<std::string> problems;
 };
+
+// The rectangle of the place's picture on a page with this origin.
+Rect PlaceRect(const TemplatePlace& p, Point origin);
+// The screenshot shows the place's picture (its kind, look and elements).
+bool ShowsPlace(const Screenshot& shot, const TemplatePlace& p);
 
 // The origin of a screenshot of this kind: where an anchor of the kind from
 // the source in force is found (strict, at the reader's tolerance).

@@ -1,6 +1,7 @@
 #include "screen/TemplatePack.h"
 
 #include "image/BmpFileReader.h"
+#include "platform/Platform.h"
 #include "screen/GameScreen.h"
 #include "screen/SaveImageFile.h"
 
@@ -146,6 +147,17 @@ std::string PackProblemMessage(const TemplatePack& pack)
 }
 
 std::string CurrentPackStatus() { return InstalledStatus(); }
+
+std::string ProgramPackFolder()
+{
+    const std::string program = CurrentPlatform().ModuleFileName();
+    return program.substr(0, program.find_last_of("\\/") + 1) + "templates";
+}
+
+TemplateSource ProgramBitmaps()
+{
+    return [](int id, CxImage& out) { return CurrentPlatform().LoadBitmapById(id, out); };
+}
 
 std::string FormatPackColours(const ReaderColours& colours, const std::vector<int>& colourIndexes)
 {

@@ -45,6 +45,11 @@ std::string PackStatusLine(const TemplatePack& pack);
 // The message listing every rejected file; empty when there is none.
 std::string PackProblemMessage(const TemplatePack& pack);
 
+// The running program's pack: the folder "templates" beside it, and its own
+// bitmap resources as the built-in pictures.
+std::string ProgramPackFolder();
+TemplateSource ProgramBitmaps();
+
 // The status line of the pack in force (set by InstallTemplatePack).
 std::string CurrentPackStatus();
 

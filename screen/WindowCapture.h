@@ -5,9 +5,15 @@
 #include "image/CxImage.h"
 #include "screen/Geometry.h"
 
+#include <cstdint>
+
 // The latest copy of the game window's pixels, 24-bit; empty until the first
 // capture. Its pixel (x, y) is the window-relative pixel (x, y).
 extern CxImage windowCapture;
+
+// Microseconds spent copying the screen into windowCapture since start-up; a
+// diagnostic the game loop reads before and after a tick.
+extern int64_t captureMicroseconds;
 
 // Per-channel tolerance of FindTemplate, FindTemplateLoose and FindColour.
 // Callers set it just before their searches and put it back to 0 afterwards.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds natively and runs every benchmark of the
 # portable core: pixel routines, platform layer, screen reader, game loop,
-# then the shot engine playing simulated games and its search speed. Each
+# then the shot engine playing simulated games and its search speed, and last
+# Keelmate.exe itself under Wine playing whole games (e2e/soak.sh). Each
 # prints its machine-readable lines last.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -13,3 +14,8 @@ for bench in pixels_bench platform_bench reader_bench loop_bench engine_bench; d
   echo; echo "=== $bench ==="
   "$build/native/bench/$bench"
 done
+
+echo; echo "=== soak: Keelmate.exe under Wine, whole games, resource use and tick costs ==="
+configure_and_build windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKEELMATE_BENCH=OFF \
+  -- Keelmate keelmate_simulator keelmate_press_button ProcessProbe TestWindow DialogDriver
+bash "$root/e2e/soak.sh"

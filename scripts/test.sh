@@ -29,6 +29,8 @@ init_wine_prefix "$build/windows"
 start_display
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
 bash "$root/e2e/options_menu.sh"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator
+bash "$root/e2e/teach_screens.sh"
 
 step "Keelmate.exe under Wine: screenshots and pixel checks, the game loop and the tray"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate TestWindow
@@ -42,6 +44,13 @@ bash "$root/e2e/simulator_test.sh"
 step "whole games: Keelmate.exe plays the game simulator under Wine"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
 GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
+cmake --build "$build/windows" -j "$jobs" --target TextSample DialogDriver
+bash "$root/e2e/game_checks.sh" "$build/windows"
+
+step "faults: Keelmate.exe with a broken settings file, and playing while the game's window is disturbed"
+cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button ProcessProbe \
+  DialogDriver TestWindow
+bash "$root/e2e/faults.sh"
 
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -17,7 +17,8 @@ struct MailAttachment {
 };
 
 struct BugReportFacts {
-    std::string topic;       // where in the program the report was asked for
+    std::string topic;       // where in the program the report was asked for, then
+                             // a line for each fact of the program's state
     std::string description; // the user's words, UTF-8, any line ends
     std::string programVersion;
     std::string windowsVersion;

@@ -24,7 +24,10 @@ public:
     void RequestAFeature() const;
     void Forum() const;
     void HelpFile() const;
-    // window: the game window held by the reader (an HWND), 0 when none.
+    // topic: where the report was asked for, on its first line; any further
+    // lines are facts of the program's state (the template pack in force)
+    // that the report carries below it. window: the game window held by the
+    // reader (an HWND), 0 when none.
     void BugReport(const char* topic, uintptr_t window) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/CAboutDlg.h"
 
+#include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
 #include "support/WebAddresses.h"
 #include "ui/DialogIds.h"
@@ -24,6 +25,7 @@ BOOL CAboutDlg::OnInitDialog()
         SetDlgItemTextA(GetSafeHwnd(), id, text);
         SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(m_noticeFont.Get()), TRUE);
     }
+    SetDlgItemTextA(GetSafeHwnd(), IDC_PACK_STATUS, CurrentPackStatus().c_str());
     return TRUE;
 }
 

@@ -30,10 +30,8 @@ std::vector<RequiredResource> RequiredResources()
 // pictures stay in force for those.
 void LoadTemplatePackBesideProgram()
 {
-    std::string folder = CurrentPlatform().ModuleFileName();
-    folder = folder.substr(0, folder.find_last_of("\\/") + 1) + "templates";
-    const TemplateSource builtIn = [](int id, CxImage& out) { return CurrentPlatform().LoadBitmapById(id, out); };
-    const TemplatePack pack = ReadTemplatePack(folder, builtIn);
+    const TemplateSource builtIn = ProgramBitmaps();
+    const TemplatePack pack = ReadTemplatePack(ProgramPackFolder(), builtIn);
     InstallTemplatePack(pack, builtIn);
     const std::string problems = PackProblemMessage(pack);
     if (!problems.empty())

@@ -6,6 +6,7 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
 #include "ui/MenuCommands.h"
+#include "ui/ResourceCounts.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -162,6 +163,9 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         m_loop.OnTrayNotify(UINT(wParam), UINT(lParam));
         result = 0;
         return true;
+    case WM_KEELMATE_DIAGNOSTIC:
+        result = LRESULT(Diagnostic(wParam));
+        return true;
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         result = 0;
@@ -174,6 +178,24 @@ bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return CSkinDialog::OnMessage(message, wParam, lParam, result);
     default:
         return CSkinDialog::OnMessage(message, wParam, lParam, result);
+    }
+}
+
+long long CBaseTemplateDlg::Diagnostic(WPARAM figure) const
+{
+    switch (figure) {
+    case DIAGNOSTIC_GRAB_US:
+        return m_loop.LastTickCosts().grabUs;
+    case DIAGNOSTIC_READ_US:
+        return m_loop.LastTickCosts().readUs;
+    case DIAGNOSTIC_GDI_OBJECTS:
+        return GdiObjectsInUse();
+    case DIAGNOSTIC_USER_OBJECTS:
+        return UserObjectsInUse();
+    case DIAGNOSTIC_KERNEL_HANDLES:
+        return KernelHandlesInUse();
+    default:
+        return -1;
     }
 }
 

@@ -41,6 +41,8 @@ private:
     HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnClose();
     bool OnCommand(UINT id);
+    // One figure of WM_KEELMATE_DIAGNOSTIC; -1 for an unknown one.
+    long long Diagnostic(WPARAM figure) const;
     void OnCollapse();
     void OnDpiChanged(int dpiX, int dpiY, const RECT& suggested);
 

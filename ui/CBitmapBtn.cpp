@@ -45,6 +45,9 @@ LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
         OnCaptureChanged();
         return Default(message, wParam, lParam);
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        return Default(message, wParam, lParam);
     case WM_ERASEBKGND:
         return FALSE; // the faces cover the whole button
     case WM_SETCURSOR:
@@ -114,6 +117,19 @@ void CBitmapBtn::OnCaptureChanged()
     if (m_hover) {
         if (GetCapture() == GetSafeHwnd())
             ReleaseCapture();
+        Invalidate();
+        // A click's release takes the capture away; without it no move
+        // outside reaches the button, so the system is asked to say when the
+        // pointer leaves (at once when it is already outside).
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+        TrackMouseEvent(&track);
+    }
+}
+
+void CBitmapBtn::OnMouseLeave()
+{
+    if (m_hover && GetCapture() != GetSafeHwnd()) {
+        m_hover = 0;
         Invalidate();
     }
 }

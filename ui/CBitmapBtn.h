@@ -27,6 +27,7 @@ private:
     void OnMouseMove(WPARAM flags, POINT point);
     void OnKillFocus();
     void OnCaptureChanged();
+    void OnMouseLeave();
     bool OnSetCursor();
 
     int m_hover = 0;

@@ -27,4 +27,15 @@
 #define IDC_FIRST_NOTICE 1000
 #define IDC_WEBSITE_LINK 1062
 #define IDC_CONTACT_LINK 1063
+// About box: the template pack in force.
+#define IDC_PACK_STATUS 1064
 
+
+// Teach screens dialog: the hidden static that marks the picture's area, the
+// list of screen kinds, the cut button, the hint and the report.
+#define IDD_TEACH_SCREENS 131
+#define IDC_TEACH_PICTURE 1070
+#define IDC_TEACH_KIND 1071
+#define IDC_TEACH_CUT 1072
+#define IDC_TEACH_HINT 1073
+#define IDC_TEACH_REPORT 1074

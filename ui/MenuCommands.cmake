@@ -1,13 +1,14 @@
-# The menu commands, the options dialog and the about box (Windows only),
+# The menu commands, the options dialog, the about box and the teaching dialog (Windows only),
 # joined to the program Keelmate.exe when it is defined, with the support
 # library and its help page put beside the program.
 
 add_library(keelmate_ui_menus
   ${CMAKE_CURRENT_LIST_DIR}/CProgramOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CAboutDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTeachScreensDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuCommands.cpp)
 target_link_libraries(keelmate_ui_menus PUBLIC keelmate_framework keelmate_app_options
-  keelmate_tidewell_client keelmate_shell_open comctl32 comdlg32)
+  keelmate_tidewell_client keelmate_shell_open keelmate_gamescreen comctl32 comdlg32)
 
 set(keelmate_dialogs_rc ${PROJECT_SOURCE_DIR}/resources/Dialogs.rc)
 

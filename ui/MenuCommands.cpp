@@ -1,11 +1,13 @@
 #include "ui/MenuCommands.h"
 
+#include "screen/TemplatePack.h"
 #include "settings/ProgramSettings.h"
 #include "support/ShellOpen.h"
 #include "support/TidewellLibrary.h"
 #include "support/WebAddresses.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CProgramOptions.h"
+#include "ui/CTeachScreensDlg.h"
 #include "ui/DialogIds.h"
 
 namespace {
@@ -50,8 +52,14 @@ bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
         Tidewell().HelpFile();
         return true;
     case ID_HELP_BUG_REPORT:
-        Tidewell().BugReport("hlpmenu", gameWindow);
+        // The report carries the pack in force on a line below its topic.
+        Tidewell().BugReport(("hlpmenu\n" + CurrentPackStatus()).c_str(), gameWindow);
         return true;
+    case ID_OPTIONS_TEACH_SCREENS: {
+        CTeachScreensDlg teach(mainDialog, gameWindow);
+        teach.DoModal();
+        return true;
+    }
     case ID_ROOMS_VANTOR:
         ShellOpenAsUser(kGamePageAddress);
         return true;

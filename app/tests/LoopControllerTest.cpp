@@ -410,6 +410,24 @@ TEST_F(LoopTest, TheBugReportWindowPausesWatching)
     EXPECT_EQ(Line(0), "Game Not Found");
 }
 
+TEST_F(LoopTest, TickCostsAreThoseOfTheLastMonitorTickAlone)
+{
+    reader.grabUsPerRead = 1500;
+    loop.controller.Start();
+    loop.RunFor(500);
+    loop.RunFor(500);
+    EXPECT_EQ(reader.reads, 2);
+    TickCosts costs = loop.controller.LastTickCosts();
+    EXPECT_EQ(costs.grabUs, 1500); // this tick's grab, not the total since start
+    EXPECT_GE(costs.readUs, 0);
+
+    reader.hasWindow = false; // nothing grabbed while the game is not found
+    loop.RunFor(500);
+    costs = loop.controller.LastTickCosts();
+    EXPECT_EQ(costs.grabUs, 0);
+    EXPECT_GE(costs.readUs, 0);
+}
+
 // ---------------------------------------------------------------- clock
 
 TEST_F(LoopTest, ClockLineOnlyAfterTheFirstMinute)

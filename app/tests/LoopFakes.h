@@ -77,6 +77,7 @@ public:
     std::string ReadGameState() override
     {
         ++reads;
+        grabUs += grabUsPerRead;
         if (clicking > 0)
             ++nestedCalls;
         return state;
@@ -105,6 +106,7 @@ public:
     int32_t ReadGameOverScore() override { return score; }
     bool AnchorLeftThird() override { return leftThird; }
     bool ZoomResetPending() override { return zoomPending; }
+    int64_t GrabMicroseconds() override { return grabUs; }
 
     void ShowGameOver(bool over) { state[8] = over ? 'X' : '.'; }
 
@@ -117,6 +119,8 @@ public:
     std::string state;
     int32_t tokens = 0;
     int32_t score = 0;
+    int64_t grabUs = 0;
+    int64_t grabUsPerRead = 0; // the screen grab each reading costs
     uint32_t pauseMs = 0; // a pause with messages flowing inside PerformActions
     std::function<void(const std::vector<int32_t>&)> onPerform;
 

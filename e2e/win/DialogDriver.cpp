@@ -3,10 +3,13 @@
 //   DialogDriver command <title> <id>           posts WM_COMMAND id
 //   DialogDriver click <title> <id>             toggles a check box and tells the dialog
 //   DialogDriver slider <title> <id> <pos>      moves a track bar and tells the dialog
-//   DialogDriver select <title> <id> <index>    selects a list entry and tells the dialog
+//   DialogDriver select <title> <id> <index>    selects a combo or list box entry and tells the dialog
 //   DialogDriver text <title> <id>              prints a control's text (0xFFFF: a message box's)
 //   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
 //   DialogDriver wait <title> [class]           waits up to 10 s for it
+//   DialogDriver close <title>                  posts WM_CLOSE, as the window's close box does
+//   DialogDriver show <title> <SW_ value>       ShowWindow, shown or not (minimise, hide, restore)
+//   DialogDriver nudge <title> <dx> <dy> <dw> <dh>  moves and resizes a window by so many pixels
 #include <windows.h>
 #include <commctrl.h>
 
@@ -42,7 +45,22 @@ int main(int argc, char** argv)
         }
         return 1;
     }
+    if (!std::strcmp(action, "show") && argc > 3) {
+        HWND window = FindWindowA(nullptr, title);
+        return window ? (ShowWindow(window, Id(argv[3])), 0) : 1;
+    }
+    if (!std::strcmp(action, "nudge") && argc > 6) {
+        HWND window = FindWindowA(nullptr, title);
+        RECT r;
+        if (!window || !GetWindowRect(window, &r))
+            return 1;
+        SetWindowPos(window, nullptr, r.left + Id(argv[3]), r.top + Id(argv[4]), r.right - r.left + Id(argv[5]),
+                     r.bottom - r.top + Id(argv[6]), SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     HWND window = Find(title, nullptr);
+    if (window && !std::strcmp(action, "close"))
+        return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
     if (!window || argc < 4)
         return 1;
     int id = Id(argv[3]);
@@ -56,8 +74,11 @@ int main(int argc, char** argv)
         SendMessageA(control, TBM_SETPOS, TRUE, Id(argv[4]));
         SendMessageA(window, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, Id(argv[4])), LPARAM(control));
     } else if (!std::strcmp(action, "select") && argc > 4) {
-        SendMessageA(control, CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
-        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(control));
+        char kind[32] = "";
+        GetClassNameA(control, kind, int(sizeof kind));
+        const bool listBox = !lstrcmpiA(kind, "ListBox");
+        SendMessageA(control, listBox ? LB_SETCURSEL : CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, listBox ? LBN_SELCHANGE : CBN_SELCHANGE), LPARAM(control));
     } else if (!std::strcmp(action, "text")) {
         char text[4096] = "";
         GetDlgItemTextA(window, id, text, int(sizeof text));

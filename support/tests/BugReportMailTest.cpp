@@ -129,6 +129,16 @@ TEST(BugReportMail, CarriesTheDescriptionFactsAndFiles)
     EXPECT_EQ(parts[2].content, picture);
 }
 
+TEST(BugReportMail, FactsAfterTheTopicGetLinesOfTheirOwn)
+{
+    BugReportFacts facts{"hlpmenu\nTemplate pack: 12 pictures and 3 colours replaced", "It stopped.", "1.2", "10.0", {}};
+    std::vector<MailPart> parts = PartsOf(ComposeBugReportMail(facts));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_NE(parts[0].content.find("Reported from: hlpmenu\r\nTemplate pack: 12 pictures and 3 colours replaced\r\n"),
+              std::string::npos)
+        << parts[0].content;
+}
+
 TEST(BugReportMail, FileNameSortsByTime)
 {
     LocalDateTime when;

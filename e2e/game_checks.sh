@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Keelmate.exe against the game simulator under Wine, one Wine server and one
+# virtual display for all of these checks, driven as a user drives it:
+#   - the zoom reset and the page-size correction happen once each and the
+#     game is clicked afterwards (from the simulator's log);
+#   - hold-to-stop: the left button held for more than 3 s on the browser's
+#     tab strip, away from the AutoPlay button, ends auto-play: no more
+#     clicks, and the AutoPlay button shows its normal face again;
+#   - Show Hint on the board: the display's arrow points at the cell that the
+#     Play Hint that follows fires at;
+#   - after a game, the dialog's counter lines equal, pixel for pixel, the
+#     same texts rendered by Wine in the dialog's font over the dialog's skin
+#     (figures from the log);
+#   - the simulator closed mid-game: status line 0 reads "Game Not Found",
+#     Keelmate still runs, and it plays again once a new simulator starts.
+# Screenshots and logs of a failed run stay under build/e2e/.
+#
+#   SEED=1 e2e/game_checks.sh [build folder of the Windows programs]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$root/e2e/game_rig.sh"
+source "$root/e2e/rig.sh"
+
+windows=${1:-$build/windows}
+keelmate=$windows/ui/Keelmate.exe
+simulator=$windows/sim/win/keelmate_simulator.exe
+press_button=$windows/sim/win/keelmate_press_button.exe
+text_sample=$windows/e2e/TextSample.exe
+dialog_driver=$windows/e2e/DialogDriver.exe
+skin=$root/resources/bitmaps/156.bmp
+seed=${SEED:-1}
+for program in "$keelmate" "$simulator" "$press_button" "$text_sample" "$dialog_driver"; do
+  [ -f "$program" ] || { echo "e2e: missing $program (build the Windows programs first)" >&2; exit 1; }
+done
+
+rig_begin checks
+log=$run_dir/events.jsonl
+
+count() { grep -c "$2" "$1" || true; } # <file> <pattern>
+
+start_simulator() { # <log> <games>
+  rig_start_program "$simulator" --games "$2" --seed "$seed" --speed 1 --zoomed --wrong-size --at 250,0 \
+    --log "$(rig_windows_path "$1")"
+  simulator_pid=${e2e_programs[-1]}
+  rig_wait_for "$1" '"name":"lobby"' 60 "simulator"
+}
+
+# Screen position of the dialog's client corner (dx, dy): the skin's top row
+# is its frame colour across the left part (the DISPLAY tab interrupts it).
+locate_dialog() {
+  rig_shot "$keelmate_window" "$run_dir/dialog.png"
+  local left=$(( (rig_w - 227) / 2 )) row
+  row=$(rig_find_row "$run_dir/dialog.png" "$(rig_pixel "$skin" 0 0)" $left $((left + 50)) $((left + 226)))
+  [ "$row" -ge 0 ] || fail "Keelmate's client area not found"
+  dx=$((rig_x + left)) dy=$((rig_y + row))
+}
+
+# A part of the dialog's client area (<w>x<h>+<x>+<y>) into <file>.
+dialog_crop() { # <region> <file>
+  local size=${1%%+*} rest=${1#*+}
+  import -window root -crop "$size+$((dx + ${rest%%+*}))+$((dy + ${rest#*+}))" +repage "$2"
+}
+
+# Client rectangle (x, y, w, h) of the dialog shows <text> exactly as Wine
+# draws it over the skin there.
+line_shows() { # <x> <y> <w> <h> <text> <name>
+  local sample_title="Keelmate text sample $6"
+  wine "$text_sample" "$sample_title" "$(rig_windows_path "$skin")" "$1" "$2" "$3" "$4" "$5" 4000 \
+    >>"$run_dir/wine.out" 2>&1 &
+  local sample_window
+  sample_window=$(rig_wait_window "$sample_title" 50) || fail "the text sample did not appear"
+  sleep 0.5
+  rig_shot "$sample_window" "$run_dir/$6-sample.png"
+  dialog_crop "$3x$4+$1+$2" "$run_dir/$6-dialog.png"
+  wait $! 2>/dev/null || true
+  local differing
+  differing=$(compare -metric AE "$run_dir/$6-dialog.png" "$run_dir/$6-sample.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] || { echo "e2e: line $6 is not \"$5\" ($differing pixels differ)" >&2; return 1; }
+}
+
+# The cell a display point of the hint marker lies on: the inverse of the
+# display's mapping of a cell centre (15 + 27c, 14 + 27r pixels into the
+# 274 x 272 board rectangle) onto the 210 x 160 picture at (1, 6).
+display_cell() { # <x> <y>
+  python3 -c "import sys; x, y = int(sys.argv[1]), int(sys.argv[2]);
+c = round(((x - 1) * 274 / 210 - 15) / 27); r = round(((y - 6) * 272 / 160 - 14) / 27)
+print(r * 10 + c if 0 <= r < 10 and 0 <= c < 10 else -1)" "$1" "$2"
+}
+
+echo "checks: one simulator, Keelmate plays"
+start_simulator "$log" 2
+rig_keelmate_folder "$keelmate"
+rig_start_keelmate
+rig_game_to_front "$log" 90
+rig_press_autoplay "$log" 120 "$press_button"
+locate_dialog
+until [ "$(count "$log" '"event":"shot"')" -ge 6 ]; do sleep 0.5; done
+
+echo "checks: hold-to-stop"
+xdotool mousemove 700 30 mousedown 1
+sleep 3.6
+xdotool mouseup 1
+sleep 2
+clicks=$(count "$log" '"event":"click"')
+sleep 5
+[ "$(count "$log" '"event":"click"')" = "$clicks" ] || fail "auto-play went on after the button was held for 3.6 s"
+dialog_crop "100x34+116+233" "$run_dir/autoplay-button.png"
+[ "$(compare -metric AE "$run_dir/autoplay-button.png" "$root/resources/bitmaps/150.bmp" null: 2>&1 || true)" = 0 ] ||
+  fail "the AutoPlay button does not show its AutoPlay face after the hold"
+echo "ok: a 3.6 s hold on the tab strip stopped auto-play"
+
+hint_round() {
+  dialog_crop "212x177+8+11" "$run_dir/display-before.png"
+  xdotool mousemove $((dx + 61)) $((dy + 250)) click 1 mousemove 1000 900
+  point=""
+  local i box
+  for i in $(seq 60); do
+    # The window alone is grabbed faster than the screen: the marker shows
+    # for one monitor period only.
+    import -window "$keelmate_window" -crop "212x177+$((dx - rig_x + 8))+$((dy - rig_y + 11))" +repage \
+      "$run_dir/display-$i.png"
+    # The marker: what differs from the display before the hint.
+    box=$(convert "$run_dir/display-before.png" "$run_dir/display-$i.png" -compose difference -composite \
+          -threshold 15% -format '%@' info: 2>/dev/null || true)
+    if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 9 ] &&
+       [ "${BASH_REMATCH[1]}" -le 23 ] && [ "${BASH_REMATCH[2]}" -ge 9 ] && [ "${BASH_REMATCH[2]}" -le 23 ]; then
+      # The arrow's tip column is its middle, one left of the point; its top 12 above.
+      point="$(( BASH_REMATCH[3] + BASH_REMATCH[1] / 2 + 1 )) $(( BASH_REMATCH[4] + 12 ))"
+      break
+    fi
+  done
+  # None while the opponent fires (no advice then): the check is made again.
+  [ -n "$point" ] || { echo "  no marker after Show Hint; again"; return 2; }
+  hinted=$(display_cell $point)
+  clicks=$(count "$log" '"event":"click"')
+  xdotool mousemove $((dx + 61)) $((dy + 285)) click 1 mousemove 1000 900
+  deadline=$((SECONDS + 20))
+  until [ "$(count "$log" '"event":"click"')" -gt "$clicks" ]; do
+    [ $SECONDS -ge $deadline ] && fail "Play Hint clicked nothing"
+    sleep 0.2
+  done
+  click=$(grep '"event":"click"' "$log" | sed -n "$((clicks + 1))p")
+  # A button over the board (shown now and then) is the engine's first action:
+  # Play Hint presses it, and the marker check is made again on the board.
+  case "$click" in *'"hit":"cell"'*) ;; *) echo "  Play Hint pressed a game button; again"; return 2 ;; esac
+  played=$(echo "$click" | grep -o '"cell":[0-9]*' | cut -d: -f2)
+  [ "$hinted" = "$played" ] || fail "the marker at ($point) shows cell $hinted; Play Hint fired at cell $played"
+}
+
+echo "checks: Show Hint then Play Hint"
+for round in 1 2 3 4 5; do
+  status=0; hint_round || status=$?
+  [ $status -eq 0 ] && break
+  [ $status -eq 2 ] && [ $round -lt 5 ] || fail "no round of Show Hint and Play Hint on a board cell in five"
+  sleep 1
+done
+echo "ok: the marker at ($point) points at cell $played, where Play Hint fired"
+
+echo "checks: the counters after a game"
+rig_press_autoplay "$log" 60 "$press_button"
+rig_wait_for "$log" '"event":"game_start","game":2' 240 "second game"
+read -r games hiscore tokens < <(python3 "$root/e2e/summarize_log.py" "$log" |
+  sed -n 's/^counters: games=\([0-9]*\) hiscore=\([0-9]*\) tokens=\([0-9]*\)$/\1 \2 \3/p')
+line_shows 9 190 102 13 "Games: $games" games || fail "the games counter does not show $games"
+line_shows 112 190 110 13 "HiScore: $hiscore" hiscore || fail "the high score does not show $hiscore"
+line_shows 9 206 213 15 "Tokens: $tokens" tokens || fail "the tokens counter does not show $tokens"
+echo "ok: the counters read Games: $games, HiScore: $hiscore, Tokens: $tokens as the log says"
+
+echo "checks: the simulator closed mid-game"
+shots=$(count "$log" '"event":"shot"')
+until [ "$(count "$log" '"event":"shot"')" -ge $((shots + 3)) ]; do sleep 0.3; done
+# Closed as a user closes the browser: its window's close box (WM_CLOSE).
+wine "$dialog_driver" close "Naval Battle - Chromium" >/dev/null 2>&1 || fail "the game's window was not found"
+rig_wait_for "$log" '"event":"exit"' 20 "simulator exit"
+deadline=$((SECONDS + 30))
+until line_shows 9 307 143 17 "Game Not Found" status 2>/dev/null; do
+  [ $SECONDS -ge $deadline ] && fail "status line 0 does not read \"Game Not Found\" 30 s after the game closed"
+  sleep 1
+done
+kill -0 "$keelmate_pid" 2>/dev/null || fail "Keelmate ended when the game closed"
+log2=$run_dir/events-2.jsonl
+start_simulator "$log2" 1
+rig_game_to_front "$log2" 90
+rig_press_autoplay "$log2" 120 "$press_button"
+until [ "$(count "$log2" '"event":"shot"')" -ge 3 ]; do
+  kill -0 "$keelmate_pid" 2>/dev/null || fail "Keelmate ended"
+  sleep 0.5
+done
+echo "ok: \"Game Not Found\" after the game closed; Keelmate plays the new game"
+
+python3 "$root/e2e/summarize_log.py" --check-corrections "$log" "$log2" || fail "the zoom or the page size was not corrected once"
+rig_ok=1
+echo "e2e: game checks passed"

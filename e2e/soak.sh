@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Keelmate under load: it auto-plays SOAK_GAMES (20) consecutive games with
+# Play Again against the game simulator under Wine, and its resource use is
+# read by ProcessProbe.exe at the start of play and after the last game. In
+# the first game auto-play is switched off for IDLE_SECONDS (60) while the
+# board is shown: Keelmate's CPU share watching it is measured beside that of
+# an idle Wine program (TestWindow.exe) over the same seconds, the floor.
+# Prints last:
+#   soak: games=N finished=F stalls=S clicks_outside=C illegal_shots=I gdi_start=.. gdi_end=..
+#         user_start=.. user_end=.. handles_start=.. handles_end=.. ws_start_kb=.. ws_end_kb=..
+#   idle: cpu_pct=P floor_pct=F
+#   tick: grab_us=G read_us=R
+# A count the system cannot give is -1 (Wine implements no GetGuiResources).
+# The tick costs are the mean of the samples read while Keelmate watched.
+#
+#   SOAK_GAMES=20 SEED=1 IDLE_SECONDS=60 e2e/soak.sh [Keelmate.exe] [simulator.exe] [ProcessProbe.exe]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$root/e2e/game_rig.sh"
+
+games=${SOAK_GAMES:-20}
+seed=${SEED:-1}
+idle_seconds=${IDLE_SECONDS:-60}
+timeout=$((300 + 150 * games))
+keelmate=${1:-$build/windows/ui/Keelmate.exe}
+simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
+probe=${3:-$build/windows/e2e/ProcessProbe.exe}
+test_window="$(dirname "$probe")/TestWindow.exe"
+driver="$(dirname "$probe")/DialogDriver.exe"
+floor_title="Keelmate idle floor"
+
+for program in "$keelmate" "$simulator" "$probe" "$test_window" "$driver"; do
+  [ -f "$program" ] || { echo "soak: missing $program (build the Windows programs first)" >&2; exit 1; }
+done
+
+rig_begin soak
+log="$run_dir/events.jsonl"
+
+probe_keelmate() { wine "$probe" "$dialog_title" 2>/dev/null | tr -d '\r'; }
+field() { sed -n "s/.*\\b$2=\\(-\\?[0-9]*\\).*/\\1/p" <<<"$1"; } # <probe line> <name>
+# CPU time of the Unix process behind an X window, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$(xdotool getwindowpid "$1")/stat"; }
+
+rig_start_games "$keelmate" "$simulator" "$games" "$seed" "$log"
+rig_press_autoplay "$log"
+started=$rig_started
+
+# Idle: once the first game's board has seen a few shots, auto-play off;
+# Keelmate watches the board while the floor program does nothing.
+until [ "$(grep -c '"event":"click"' "$log" || true)" -ge 8 ]; do
+  [ $((SECONDS - started)) -ge 240 ] && fail "no shots on the first board"
+  sleep 0.5
+done
+wine "$press_button" "$dialog_title" $autoplay_button >/dev/null 2>&1 || fail "AutoPlay could not be pressed"
+rig_start_program "$test_window" KeelmateIdleFloor "$floor_title" $(((idle_seconds + 60) * 1000))
+floor_window=
+for _ in $(seq 100); do
+  floor_window=$(xdotool search --name "^$floor_title\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$floor_window" ] && break
+  sleep 0.2
+done
+[ -n "$floor_window" ] || fail "the floor program's window did not appear"
+wine "$driver" show "$floor_title" 0 >/dev/null 2>&1 # hidden: it covers nothing Keelmate reads
+sleep 3
+pause_at=$(wc -l <"$log")
+keelmate_before=$(cpu_ticks "$keelmate_window") floor_before=$(cpu_ticks "$floor_window")
+idle_start=$(date +%s%N)
+grab_total=0 read_total=0 samples=0
+for _ in $(seq "$idle_seconds"); do
+  sleep 1
+  sample=$(probe_keelmate)
+  grab=$(field "$sample" grab_us) costs=$(field "$sample" read_us)
+  if [ "${grab:--1}" -ge 0 ] && [ "${costs:--1}" -ge 0 ]; then
+    grab_total=$((grab_total + grab)) read_total=$((read_total + costs)) samples=$((samples + 1))
+  fi
+done
+idle_ns=$(($(date +%s%N) - idle_start))
+keelmate_after=$(cpu_ticks "$keelmate_window") floor_after=$(cpu_ticks "$floor_window")
+hz=$(getconf CLK_TCK)
+share() { awk -v t="$1" -v hz="$hz" -v ns="$idle_ns" 'BEGIN { printf "%.2f", 100 * (t / hz) / (ns / 1e9) }'; }
+idle_line="idle: cpu_pct=$(share $((keelmate_after - keelmate_before))) floor_pct=$(share $((floor_after - floor_before)))"
+[ "$samples" -gt 0 ] || fail "Keelmate's dialog gave no tick costs"
+tick_line="tick: grab_us=$((grab_total / samples)) read_us=$((read_total / samples))"
+
+# Play on; the resource counts at the start of play are taken now that every
+# picture and window of the game has been used once.
+resume_at=$(wc -l <"$log")
+start_counts=$(probe_keelmate)
+rig_press_autoplay "$log" "$resume_at"
+
+while [ "$(grep -c '"event":"game_end"' "$log" || true)" -lt "$games" ]; do
+  [ $((SECONDS - started)) -ge "$timeout" ] && fail "not $games games within $timeout s"
+  sleep 2
+done
+rig_wait_for "$log" '"name":"game_over"' 30 "game-over screen"
+sleep 5
+end_counts=$(probe_keelmate)
+echo "probe at start: $start_counts"
+echo "probe at end:   $end_counts"
+
+# The deliberate pause is no stall: the log is summarised as two runs, the
+# one before auto-play was switched off and the one after it was switched on
+# again. Nothing may be clicked in between.
+awk -v a="$pause_at" -v b="$resume_at" 'NR > a && NR <= b && /"event":"click"/ { found = 1 } END { exit !found }' \
+  "$log" && fail "clicks while auto-play was off"
+head -n "$pause_at" "$log" >"$run_dir/before-idle.jsonl"
+tail -n +"$((resume_at + 1))" "$log" >"$run_dir/after-idle.jsonl"
+summary=$(python3 "$root/e2e/summarize_log.py" "$run_dir/before-idle.jsonl" "$run_dir/after-idle.jsonl")
+echo "$summary"
+e2e_line=$(tail -n 1 <<<"$summary")
+ok() { field "$e2e_line" "$1"; }
+soak_line="soak: games=$(ok games) finished=$(ok finished) stalls=$(ok stalls) clicks_outside=$(ok clicks_outside)"
+soak_line+=" illegal_shots=$(ok illegal_shots)"
+for name in gdi user handles; do
+  soak_line+=" ${name}_start=$(field "$start_counts" $name) ${name}_end=$(field "$end_counts" $name)"
+done
+soak_line+=" ws_start_kb=$(field "$start_counts" ws_kb) ws_end_kb=$(field "$end_counts" ws_kb)"
+rig_ok=1
+echo "$soak_line"
+echo "$idle_line"
+echo "$tick_line"
