@@ -26,3 +26,10 @@ struct DialogSize {
 // width x 1.03 and its height x 1.18 (up to 120), 1.21 (121..144) or 1.39
 // (145 and more), each truncated.
 DialogSize DialogSizeForDpi(int32_t averageDpi, int32_t skinWidth, int32_t skinHeight);
+
+// The outer size that shows `needed` client pixels once the system has laid
+// out its caption, menu bar and frame at their real sizes: `outer` grown by
+// what the measured `client` area lacks in each direction, never shrunk. At
+// 144 dots per inch the menu bar can wrap to two lines in the table's width,
+// which the table's fixed heights do not allow for.
+ScreenSize OuterSizeShowing(ScreenSize needed, ScreenSize outer, ScreenSize client);

@@ -7,7 +7,8 @@
 #     seconds (Wine itself takes about two to take down a top-level window: a
 #     plain window of e2e/TestWindow.exe closed by its own timer goes from the
 #     screen two seconds late, and the process ends moments after it);
-#   - at 120 and 144 dots per inch the window is 233 x 387 and 233 x 396 pixels.
+#   - at 120 and 144 dots per inch the window is at least 233 x 387 and
+#     233 x 396 pixels and shows the whole skin, its status strip included.
 # Usage: main_dialog.sh <Keelmate.exe> [folder for the screenshots]
 # KEELMATE_CLOSE_LIMIT: seconds the program may take to end (default 3).
 set -euo pipefail
@@ -76,16 +77,24 @@ rig_note "ended after $(( ($(date +%s%N) - close_ms_start) / 1000000 )) ms"
 check "exit status 0" test "${rig_exit_status:-none}" = 0
 check "no Keelmate process left" none_left 'Keelmate\.exe'
 
+# Above 96 dots per inch the window is at least the size of the table; it
+# grows where the system's caption, menu bar (on two lines at 144 in that
+# width) and frame leave the client area short of the skin, so the whole
+# skin shows down to the status strip at its bottom.
 for dpi_size in "120 233 387" "144 233 396"; do
   set -- $dpi_size
   echo "window at $1 dots per inch"
   rig_set_dpi "$1"
   rig_launch "$exe"
   win=$(rig_find_window "$title") || rig_fail "no window at $1 dots per inch"
-  sleep 1
-  take_shot main-dialog-$1
-  rig_geometry "$win"
-  check "outer size $2 x $3 (got ${rig_w} x ${rig_h})" test "${rig_w}x${rig_h}" = "$2x$3"
+  wait_painted main-dialog-$1 || rig_fail "the skin never appeared at $1 dots per inch (see $shot)"
+  rig_note "window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
+  check "outer size at least $2 x $3 (got ${rig_w} x ${rig_h})" test "$rig_w" -ge "$2" -a "$rig_h" -ge "$3"
+  check "whole skin down to the status strip" eval '
+    for p in "0 0" "224 100" "3 186" "5 300" "150 315" "200 326" "226 327" "3 324" "113 306"; do
+      set -- $p; same_as_bitmap $1 $2 156 $1 $2 || exit 1
+    done'
+  check "the client area ends at most a menu line below the skin" test $((rig_h - cy - 328)) -le 40
   stop_program
 done
 rig_set_dpi 96

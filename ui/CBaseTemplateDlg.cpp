@@ -133,6 +133,21 @@ void CBaseTemplateDlg::ApplyDpiSize(int averageDpi, const RECT* suggested)
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE);
     const int x = suggested ? suggested->left : 0, y = suggested ? suggested->top : 0;
     SetWindowPos(dialog, nullptr, x, y, width, height, flags);
+
+    // The table's sizes assume a one-line menu bar; at a high setting the
+    // menu can wrap in that width and push the status strip out of sight.
+    // Grown by what the laid-out client area lacks; twice, since a wider
+    // window can lay the menu out anew.
+    const ScreenSize needed{skin.bmWidth, skin.bmHeight - (m_expanded ? 0 : kCollapseOffset)};
+    for (int round = 0; round < 2; ++round) {
+        GetWindowRect(dialog, &window);
+        GetClientRect(dialog, &client);
+        const ScreenSize outer{window.right - window.left, window.bottom - window.top};
+        const ScreenSize grown = OuterSizeShowing(needed, outer, {client.right, client.bottom});
+        if (grown.width == outer.width && grown.height == outer.height)
+            break;
+        SetWindowPos(dialog, nullptr, 0, 0, grown.width, grown.height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
 }
 
 bool CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

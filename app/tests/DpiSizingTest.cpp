@@ -40,4 +40,25 @@ TEST(DpiSizing, DisplayGrowsAboveNinetySix)
     EXPECT_EQ(DialogSizeForDpi(120, kSkinWidth, kSkinHeight).display, (WindowRect{8, 11, 228, 191}));
 }
 
+TEST(DpiSizing, WindowGrowsUntilTheClientAreaShowsTheSkin)
+{
+    struct Case {
+        const char* what;
+        ScreenSize client, expected;
+    };
+    const ScreenSize skin{kSkinWidth, kSkinHeight}, outer{233, 396};
+    const Case cases[] = {
+        {"room to spare", {227, 340}, {233, 396}},
+        {"exactly the skin", {227, 328}, {233, 396}},
+        {"a menu bar on two lines", {227, 302}, {233, 422}},
+        {"a wider frame", {221, 328}, {239, 396}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenSize got = OuterSizeShowing(skin, outer, c.client);
+        EXPECT_EQ(got.width, c.expected.width);
+        EXPECT_EQ(got.height, c.expected.height);
+    }
+}
+
 } // namespace
