@@ -15,6 +15,16 @@ bool ParseNumber(const std::string& text, long long low, long long high, long lo
     return *end == '\0' && out >= low && out <= high;
 }
 
+// A display scale: the browsers' range of page zoom, 0.25 to 5.
+bool ParseScale(const std::string& text, double& out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return *end == '\0' && out >= 0.25 && out <= 5.0;
+}
+
 } // namespace
 
 bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorOptions& out, std::string& error)
@@ -48,6 +58,8 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
             options.game.speed = int(number);
         } else if (name == "--disturbances") {
             good = ParseDisturbances(value, options.game.disturbances);
+        } else if (name == "--scale") {
+            good = ParseScale(value, options.scale);
         } else if (name == "--log") {
             options.logPath = value;
         } else if (name == "--at") {

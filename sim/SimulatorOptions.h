@@ -2,6 +2,8 @@
 // The simulator program's command line:
 //   --seed N  --games N  --speed 1..10  --disturbances all|none|waiting,overlays,weapons
 //   --zoomed  --wrong-size  --log FILE  --at X,Y (the window's top-left on screen)
+//   --scale S (the page drawn S times its size, as a browser does on a screen
+//   scaled by S: 1.25, 1.5...)
 
 #include "sim/GameModel.h"
 
@@ -17,6 +19,7 @@ struct SimulatorOptions {
     std::string logPath;    // JSON lines; none when empty
     int windowX = 0;
     int windowY = 0;
+    double scale = 1.0; // the page's display scale
 };
 
 // False, with a message for the user in `error`, on an unknown option or a bad value.

@@ -10,6 +10,7 @@
 //   DialogDriver close <title>                  posts WM_CLOSE, as the window's close box does
 //   DialogDriver show <title> <SW_ value>       ShowWindow, shown or not (minimise, hide, restore)
 //   DialogDriver nudge <title> <dx> <dy> <dw> <dh>  moves and resizes a window by so many pixels
+//   DialogDriver monitors                       prints each monitor's rectangle, "left top right bottom"
 #include <windows.h>
 #include <commctrl.h>
 
@@ -27,10 +28,20 @@ HWND Find(const char* title, const char* windowClass)
 
 int Id(const char* text) { return int(std::strtol(text, nullptr, 0)); }
 
+BOOL CALLBACK PrintMonitor(HMONITOR, HDC, LPRECT rect, LPARAM)
+{
+    std::printf("%ld %ld %ld %ld\n", rect->left, rect->top, rect->right, rect->bottom);
+    return TRUE;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && !std::strcmp(argv[1], "monitors")) {
+        SetProcessDPIAware(); // physical pixels, as Keelmate sees them
+        return EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, 0) ? 0 : 1;
+    }
     if (argc < 3)
         return 2;
     const char* action = argv[1];

@@ -1,5 +1,6 @@
 #include "sim/BrowserPage.h"
 
+#include "image/SmoothScale.h"
 #include "sim/ScenePainter.h"
 #include <cstring>
 
@@ -15,10 +16,10 @@ uint32_t PixelOf(const CxImage& image, int x, int y)
     return RgbColour(p[2], p[1], p[0]);
 }
 
-CxImage GamePage(int kind = 4)
+CxImage GamePage(int kind = 4, double scale = 1.0)
 {
     CxImage page;
-    PaintGamePage(DefaultSituation(kind), page);
+    PaintGamePage(DefaultSituation(kind), scale, page);
     return page;
 }
 
@@ -32,6 +33,7 @@ TEST(BrowserPageTest, PointsMapThroughZoomAndPageSize)
         int x, y;
         bool inside;
         int gameX, gameY;
+        double scale = 1.0;
     };
     const Case cases[] = {
         {848, 600, false, 100, 200, true, 100, 200},
@@ -39,9 +41,12 @@ TEST(BrowserPageTest, PointsMapThroughZoomAndPageSize)
         {424, 300, false, 100, 200, true, 200, 400},  // half size: stretched back to the game's page
         {848, 600, false, 848, 10, false, 0, 0},      // right of the page area
         {848, 600, false, -1, 10, false, 0, 0},
+        {1272, 900, false, 150, 300, true, 100, 200, 1.5}, // 150 %: the page fits at 1272 x 900
+        {1272, 900, true, 150, 300, true, 80, 160, 1.5},
+        {1060, 750, false, 1059, 749, true, 847, 599, 1.25},
     };
     for (const Case& c : cases) {
-        BrowserPage page(c.width, c.height, c.zoomed);
+        BrowserPage page(c.width, c.height, c.zoomed, c.scale);
         int gx = -1, gy = -1;
         ASSERT_EQ(page.ToGamePage(c.x, c.y, gx, gy), c.inside) << c.x << "," << c.y;
         if (c.inside) {
@@ -82,21 +87,42 @@ TEST(BrowserPageTest, OnlyTheZoomResetUndoesTheZoom)
     EXPECT_EQ(PixelOf(reset, 400, 300), PixelOf(game, 400, 300));
 }
 
-TEST(BrowserPageTest, AWrongPageSizeStretchesTheGameButNotTheHomeButton)
+TEST(BrowserPageTest, AtItsScaleTheScaledPageIsShownPixelForPixel)
 {
-    const CxImage game = GamePage();
-    BrowserPage page(840, 580, false);
-    EXPECT_FALSE(page.SizeFits());
+    const CxImage game = GamePage(4, 1.5);
+    BrowserPage page(1272, 900, false, 1.5);
+    EXPECT_EQ(page.FitWidth(), 1272);
+    EXPECT_EQ(page.FitHeight(), 900);
+    EXPECT_TRUE(page.SizeFits());
+    EXPECT_FALSE(BrowserPage(kPageWidth, kPageHeight, false, 1.5).SizeFits()) << "100 % does not fit at 150 %";
     CxImage shown;
     page.Render(game, shown);
-    ASSERT_EQ(shown.Width(), 840);
-    ASSERT_EQ(shown.Height(), 580);
-    // The home button keeps its size at the page area's top right.
-    const PageRect home = HomeButtonRect();
-    const int dx = 840 - kPageWidth;
-    for (int y = home.top; y <= home.bottom; ++y)
-        for (int x = home.left; x <= home.right; ++x)
-            ASSERT_EQ(PixelOf(shown, x + dx, y), PixelOf(game, x, y)) << x << "," << y;
-    page.SetSize(kPageWidth, kPageHeight);
-    EXPECT_TRUE(page.SizeFits());
+    ASSERT_EQ(shown.Width(), 1272);
+    ASSERT_EQ(shown.Height(), 900);
+    for (int y = 0; y < 900; ++y)
+        ASSERT_EQ(std::memcmp(shown.RowBits(uint32_t(y)), game.RowBits(uint32_t(y)), size_t(3 * 1272)), 0)
+            << "row " << y;
+}
+
+TEST(BrowserPageTest, AWrongPageSizeStretchesTheGameButNotTheHomeButton)
+{
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        const CxImage game = GamePage(4, scale);
+        const int width = ScaledLength(840, scale), height = ScaledLength(580, scale);
+        BrowserPage page(width, height, false, scale);
+        EXPECT_FALSE(page.SizeFits());
+        CxImage shown;
+        page.Render(game, shown);
+        ASSERT_EQ(shown.Width(), width);
+        ASSERT_EQ(shown.Height(), height);
+        // The home button keeps its size at the page area's top right.
+        const PageRect home = HomeButtonRect();
+        const int dx = width - page.FitWidth();
+        for (int y = ScaledLength(home.top, scale); y < ScaledLength(home.bottom + 1, scale); ++y)
+            for (int x = ScaledLength(home.left, scale); x < ScaledLength(home.right + 1, scale); ++x)
+                ASSERT_EQ(PixelOf(shown, x + dx, y), PixelOf(game, x, y)) << x << "," << y;
+        page.SetSize(page.FitWidth(), page.FitHeight());
+        EXPECT_TRUE(page.SizeFits());
+    }
 }

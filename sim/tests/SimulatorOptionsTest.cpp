@@ -10,7 +10,7 @@ TEST(SimulatorOptionsTest, EveryOptionIsRead)
     std::string error;
     ASSERT_TRUE(ParseSimulatorOptions({"--seed", "4000000000", "--games", "5", "--speed", "10", "--disturbances",
                                        "weapons", "--zoomed", "--wrong-size", "--log", "C:\\a b\\log.jsonl",
-                                       "--at", "-10,20"},
+                                       "--at", "-10,20", "--scale", "1.25"},
                                       o, error))
         << error;
     EXPECT_EQ(o.game.seed, 4000000000u);
@@ -22,6 +22,7 @@ TEST(SimulatorOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(o.logPath, "C:\\a b\\log.jsonl");
     EXPECT_EQ(o.windowX, -10);
     EXPECT_EQ(o.windowY, 20);
+    EXPECT_DOUBLE_EQ(o.scale, 1.25);
 }
 
 TEST(SimulatorOptionsTest, NothingGivenMeansTheDefaults)
@@ -34,6 +35,7 @@ TEST(SimulatorOptionsTest, NothingGivenMeansTheDefaults)
     EXPECT_EQ(o.game.disturbances, uint32_t(kAllDisturbances));
     EXPECT_FALSE(o.zoomed);
     EXPECT_TRUE(o.logPath.empty());
+    EXPECT_DOUBLE_EQ(o.scale, 1.0);
 }
 
 TEST(SimulatorOptionsTest, BadCommandLinesAreRefusedWithAReason)
@@ -41,6 +43,7 @@ TEST(SimulatorOptionsTest, BadCommandLinesAreRefusedWithAReason)
     const std::vector<std::vector<std::string>> bad = {
         {"--speed", "0"}, {"--speed", "11"}, {"--seed", "-1"}, {"--games", "x"}, {"--games"},
         {"--disturbances", "storms"}, {"--at", "10"}, {"--colour", "red"}, {"stray"},
+        {"--scale", "0"}, {"--scale", "1.5x"}, {"--scale", "-1.5"}, {"--scale", "9"},
     };
     for (const auto& arguments : bad) {
         SimulatorOptions o;

@@ -1,5 +1,6 @@
 #include "sim/win/SimulatorWindow.h"
 
+#include "image/SmoothScale.h"
 #include "sim/ScenePainter.h"
 
 #include <algorithm>
@@ -67,8 +68,9 @@ SimulatorWindow* OwnerOf(HWND window, UINT message, LPARAM lParam)
 
 SimulatorWindow::SimulatorWindow(const SimulatorOptions& options)
     : m_options(options), m_model(options.game),
-      m_page(options.wrongSize ? kWrongPageWidth : kPageWidth, options.wrongSize ? kWrongPageHeight : kPageHeight,
-             options.zoomed)
+      m_page(ScaledLength(options.wrongSize ? kWrongPageWidth : kPageWidth, options.scale),
+             ScaledLength(options.wrongSize ? kWrongPageHeight : kPageHeight, options.scale), options.zoomed,
+             options.scale)
 {
 }
 
@@ -262,7 +264,7 @@ void SimulatorWindow::PaintPage(HWND window)
     PaintScope paint(window);
     if (m_shownStale || m_model.Revision() != m_shownRevision) {
         CxImage gamePage;
-        PaintGamePage(m_model.Situation(), gamePage);
+        PaintGamePage(m_model.Situation(), m_page.Scale(), gamePage);
         m_page.Render(gamePage, m_shown);
         m_shownRevision = m_model.Revision();
         m_shownStale = false;
