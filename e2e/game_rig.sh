@@ -34,6 +34,23 @@ rig_end() {
 
 fail() { echo "e2e: $*" >&2; rig_screenshot failure || true; exit 1; }
 
+# Stops the programs started so far and the prefix's Wine server.
+rig_stop_programs() {
+  local pid
+  for pid in "${e2e_programs[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  e2e_programs=()
+}
+
+# Sets the screen's dots per inch of the current prefix; Wine reads it when
+# its server starts, so the server is stopped.
+rig_set_prefix_dpi() { # <dots per inch>
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
 # Starts a Windows program under Wine in the background.
 rig_start_program() { # <exe> <args...>
   wine "$@" >>"$run_dir/wine.out" 2>&1 &
@@ -108,14 +125,19 @@ rig_start_keelmate() {
 
 # Brings the game to the front as a user does, by a click into the browser's
 # tab strip, and waits until Keelmate has reset the zoom and corrected the
-# page size; a lost click on the tab strip is repeated.
+# page size; a lost click on the tab strip is repeated. The strip is found
+# from the page's place in the log: the caption above it grows with the dots
+# per inch, and Wine leaves it to a window manager the virtual display lacks,
+# so a click there lands on the desktop.
 rig_game_to_front() { # <log> <seconds>
-  local begun=$SECONDS
-  xdotool mousemove 700 30 click 1
+  local begun=$SECONDS x y
+  x=$(( $(grep -o '"screen_x":-\?[0-9]*' "$1" | head -n 1 | cut -d: -f2) + 450 ))
+  y=$(( $(grep -o '"screen_y":-\?[0-9]*' "$1" | head -n 1 | cut -d: -f2) - 50 ))
+  xdotool mousemove "$x" "$y" click 1
   until grep -q '"fits":true' "$1"; do
     [ $((SECONDS - begun)) -ge "$2" ] && fail "Keelmate did not reset the zoom and the page size within $2 s"
     for _ in $(seq 20); do grep -q '"fits":true' "$1" && break; sleep 0.5; done
-    grep -q '"fits":true' "$1" || xdotool mousemove 700 30 click 1
+    grep -q '"fits":true' "$1" || xdotool mousemove "$x" "$y" click 1
   done
 }
 
@@ -148,12 +170,13 @@ rig_press_autoplay() {
 # The simulator offering <games> games and Keelmate beside it, the game
 # brought to the front and its zoom and page size corrected by Keelmate.
 # Sets press_button, keelmate_window and rig_started (SECONDS then).
+# SIMULATOR_ARGS: more options for the simulator (--scale 1.5).
 rig_start_games() { # <Keelmate.exe> <simulator.exe> <games> <seed> <log>
   press_button="$(dirname "$2")/keelmate_press_button.exe"
   rig_keelmate_folder "$1"
   rig_started=$SECONDS
   rig_start_program "$2" --games "$3" --seed "$4" --speed 1 --zoomed --wrong-size --at 250,0 \
-    --log "$(rig_windows_path "$5")"
+    --log "$(rig_windows_path "$5")" ${SIMULATOR_ARGS:-}
   rig_wait_for "$5" '"name":"lobby"' 60 "simulator"
   rig_start_keelmate
   rig_game_to_front "$5" 90

@@ -24,11 +24,11 @@ configure_and_build() { # <folder> <cmake args...> [-- <targets...>]
   fi
 }
 
-start_display() { # a virtual display for the Windows programs that open windows
+start_display() { # a virtual display for the Windows programs that open windows (KEELMATE_SCREEN: its size)
   local n
   for n in ${KEELMATE_DISPLAYS:-91 92 93 94 95 96 97 98 99}; do
     [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb :$n -screen 0 "${KEELMATE_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=:$n
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && return 0; sleep 0.1; done
