@@ -52,6 +52,9 @@ cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator k
   DialogDriver TestWindow
 bash "$root/e2e/faults.sh"
 
+step "scaled screens: Keelmate.exe plays the page drawn at 1.25 and 1.5, Wine at 120 and 144 dots per inch"
+bash "$root/e2e/scaled_games.sh"
+
 step "fuzz targets (short runs)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF
