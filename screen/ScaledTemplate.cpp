@@ -1,6 +1,7 @@
 #include "screen/ScaledTemplate.h"
 
 #include "screen/PixelRows.h"
+#include "screen/PixelVectors.h"
 #include "screen/WindowCapture.h"
 
 #include <algorithm>
@@ -61,6 +62,17 @@ bool InRange(const uint8_t* pixel, const ScaledTemplate::Check& c, int tolerance
             return false;
     }
     return true;
+}
+
+// The check's range widened by the tolerance, for five pixels at a time.
+ColourRangeOfFive WidenedRange(const ScaledTemplate::Check& c, int tolerance)
+{
+    uint8_t low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+        low[k] = uint8_t(std::max(0, c.low[k] - tolerance));
+        high[k] = uint8_t(std::min(255, c.high[k] + tolerance));
+    }
+    return ColourRangeOfFive(low, high);
 }
 
 // The corner offsets (in screen pixels, -0.5 to below 0.5) a page drawn at
@@ -303,48 +315,68 @@ bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tol
         }
     }
 
-    for (int32_t y = 0; y <= lastY; ++y) {
-        const uint8_t* line = candidate(0, y);
-        for (int32_t x = 0; x <= lastX; ++x) {
-            const uint8_t* start = line + 3 * ptrdiff_t(x);
-            int32_t failures = 0;
-            size_t i = 0;
-            for (; i < count; ++i) {
-                if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
-                    break;
-            }
-            if (i < count)
-                continue;
-            const int phase = MatchingPhase(templ, source, start, rows.step, tolerance, allowed);
-            if (phase < 0)
-                continue;
-            // A smooth picture also fits a pixel or so beside its place:
-            // the drawing closest to the screen nearby is the one taken.
-            const int32_t reach = int32_t(std::ceil(templ.scale));
-            const size_t pairs = templ.phases.size() * templ.phases.size();
-            int32_t bestX = x, bestY = y;
-            size_t bestPair = size_t(phase);
-            int64_t best = DrawingError(templ, source, start, rows.step, bestPair);
-            for (int32_t ny = y; ny <= std::min(lastY, y + reach); ++ny) {
-                for (int32_t nx = std::max(0, x - reach); nx <= std::min(lastX, x + reach); ++nx) {
-                    for (size_t pair = 0; pair < pairs; ++pair) {
-                        const int64_t error = DrawingError(templ, source, candidate(nx, ny), rows.step, pair);
-                        if (error < best) {
-                            best = error;
-                            bestX = nx;
-                            bestY = ny;
-                            bestPair = pair;
-                        }
+    // A candidate whose pixels pass the ranges is matched exactly; the first
+    // that matches gives the answer.
+    auto fits = [&](int32_t x, int32_t y) {
+        const uint8_t* start = candidate(x, y);
+        int32_t failures = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
+                return false;
+        }
+        const int phase = MatchingPhase(templ, source, start, rows.step, tolerance, allowed);
+        if (phase < 0)
+            return false;
+        // A smooth picture also fits a pixel or so beside its place:
+        // the drawing closest to the screen nearby is the one taken.
+        const int32_t reach = int32_t(std::ceil(templ.scale));
+        const size_t pairs = templ.phases.size() * templ.phases.size();
+        int32_t bestX = x, bestY = y;
+        size_t bestPair = size_t(phase);
+        int64_t best = DrawingError(templ, source, start, rows.step, bestPair);
+        for (int32_t ny = y; ny <= std::min(lastY, y + reach); ++ny) {
+            for (int32_t nx = std::max(0, x - reach); nx <= std::min(lastX, x + reach); ++nx) {
+                for (size_t pair = 0; pair < pairs; ++pair) {
+                    const int64_t error = DrawingError(templ, source, candidate(nx, ny), rows.step, pair);
+                    if (error < best) {
+                        best = error;
+                        bestX = nx;
+                        bestY = ny;
+                        bestPair = pair;
                     }
                 }
             }
-            const double phaseX = templ.phases[bestPair % templ.phases.size()];
-            const double phaseY = templ.phases[bestPair / templ.phases.size()];
-            found = Point{region.left + bestX + int32_t(std::lround(centreX - phaseX)),
-                          region.top + bestY + int32_t(std::lround(centreY - phaseY))};
-            last = ScaledTemplate::LastFit{true, Point{region.left + bestX, region.top + bestY}, bestPair, best, found};
-            return true;
         }
+        const double phaseX = templ.phases[bestPair % templ.phases.size()];
+        const double phaseY = templ.phases[bestPair / templ.phases.size()];
+        found = Point{region.left + bestX + int32_t(std::lround(centreX - phaseX)),
+                      region.top + bestY + int32_t(std::lround(centreY - phaseY))};
+        last = ScaledTemplate::LastFit{true, Point{region.left + bestX, region.top + bestY}, bestPair, best, found};
+        return true;
+    };
+
+    // Where no check may fail, the first two (a steady pixel and the one least
+    // like it) sift five candidates at a time.
+    const ColourRangeOfFive firstRange = WidenedRange(templ.checks[0], tolerance);
+    const ColourRangeOfFive probeRange = WidenedRange(templ.checks[count > 1 ? 1 : 0], tolerance);
+    const ptrdiff_t probeOffset = offsets[count > 1 ? 1 : 0];
+    const uint8_t* readableEnd = ReadableEnd(rows);
+    for (int32_t y = 0; y <= lastY; ++y) {
+        const uint8_t* line = candidate(0, y);
+        int32_t x = 0;
+        for (; allowed == 0 && x <= lastX && readableEnd - (line + 3 * x + std::max(offsets[0], probeOffset)) >= 16;
+             x += kVectorPixels) {
+            const int32_t left = lastX - x + 1;
+            uint32_t inside = ~(firstRange.OutsideOfFive(line + 3 * x + offsets[0]) |
+                                probeRange.OutsideOfFive(line + 3 * x + probeOffset)) &
+                              FirstPixels(left < kVectorPixels ? left : kVectorPixels);
+            for (int32_t i = 0; inside != 0; ++i, inside >>= 3)
+                if ((inside & 1) && fits(x + i, y))
+                    return true;
+        }
+        for (; x <= lastX; ++x)
+            if (fits(x, y))
+                return true;
     }
     return false;
 }
