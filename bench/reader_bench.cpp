@@ -10,9 +10,10 @@
 //              the box around the anchor, the 23 element checks of the board
 //              screen, the 100 cells and the board picture.
 // scale:       the board drawn at 150 % in a new window whose dots per inch
-//              say 100 %: the passes until its scale is found, the scaled
-//              templates made on the way (once), and the confirming locate
-//              at 1.5 beside the one at 1.0.
+//              say 100 %: the passes until its scale is found (each grab
+//              prepared before its pass is timed), the scaled templates
+//              made on the way (once), and the confirming locate at 1.5
+//              beside the one at 1.0.
 
 #include "app/LoopState.h"
 #include "bench/PreparedDesktop.h"
@@ -163,12 +164,13 @@ int main()
     coldStart(scaledCapture);
     int findPasses = 0;
     bool scaleFound = false;
-    const auto findStart = std::chrono::steady_clock::now();
+    double findMs = 0;
     for (; findPasses < 30 && !scaleFound; ++findPasses) {
         desktop.PrepareNextGrab(scaledCapture);
+        const auto passStart = std::chrono::steady_clock::now();
         scaleFound = screen->LocateGameArea();
+        findMs += Microseconds(std::chrono::steady_clock::now() - passStart) / 1000.0;
     }
-    const double findMs = Microseconds(std::chrono::steady_clock::now() - findStart) / 1000.0;
     scaleFound &= pageScale == scale;
     const Figures locate150 = Measure(runs, [&] { desktop.PrepareNextGrab(scaledCapture); },
                                       [&] { confirmed &= screen->LocateGameArea(); });

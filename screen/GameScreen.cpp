@@ -6,6 +6,8 @@
 #include "screen/TemplateStore.h"
 #include "screen/WindowCapture.h"
 
+#include <cmath>
+
 int screenKind = kNoScreen;
 bool areaFound = false;
 int regionTurn = 0;
@@ -27,6 +29,14 @@ bool locateStarted = false;
 double pageScale = 1.0;
 bool pageScaleConfirmed = false;
 int scaleMissedPasses = 0;
+
+std::string PageScaleStatus()
+{
+    std::string status = "Page scale: " + std::to_string(std::lround(pageScale * 100)) + " %";
+    if (!pageScaleConfirmed)
+        status += " (not yet confirmed)";
+    return status;
+}
 
 void ResetReaderState()
 {

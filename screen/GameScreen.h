@@ -84,6 +84,12 @@ public:
 
     WindowHandle Window() const { return m_window; }
     Point Origin() const { return m_origin; }
+    // The window-relative rectangle (edges inclusive) holding everything the
+    // reader reads around the origin at the page's scale: every element, the
+    // grid, the counters and the box the anchor is confirmed in. Empty while
+    // the game area is unknown. The home button is looked for at the
+    // window's right edge, outside it.
+    Rect GameArea() const;
     const Rect& ElementRect(int position) const { return m_elementRects[size_t(position)]; }
 
 private:
@@ -141,6 +147,11 @@ extern int scaleMissedPasses;        // passes since, at a confirmed scale, no a
 extern std::array<CxImage, kElementCount> elementSnapshots;
 extern CxImage boardSnapshot;
 extern Rect boardRect;
+
+// The scale the game's page is read at, as the about box and bug reports
+// show it: "Page scale: 150 %", followed by " (not yet confirmed)" until a
+// game anchor was found at that scale in the game window.
+std::string PageScaleStatus();
 
 // Puts every value above back to its start-up state (tests, a new reader).
 void ResetReaderState();

@@ -90,6 +90,10 @@ constexpr int32_t kScaledSearchMargin = 2;
 Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, pageScale); }
 Rect TokensArea(Point o) { return ScaledRect(o, 90, -65, 157, -50, pageScale); }
 Rect ScoreArea(Point o) { return ScaledRect(o, 77, -141, 166, -124, pageScale); }
+// Around the origin, every rectangle above and every element's: from the
+// side buttons on the left to the overlay buttons on the right, from the
+// score above to the first kind's button below.
+Rect ReadArea(Point o) { return ScaledRect(o, -233, -141, 721, 453, pageScale); }
 
 } // namespace
 
@@ -197,6 +201,15 @@ bool GameScreen::CheckPlayAgain()
     rect = ScaledRect(found, 30, -12, 152, 15, pageScale);
     lastScreenState[kPlayAgainPosition] = kSeen;
     return true;
+}
+
+Rect GameScreen::GameArea() const
+{
+    if (!IsGameAreaKnown())
+        return Rect{0, 0, -1, -1};
+    const Rect area = ReadArea(m_origin);
+    const int32_t margin = pageScale == 1.0 ? 0 : kScaledSearchMargin;
+    return Rect{area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
 }
 
 void GameScreen::KeepElementSnapshots()

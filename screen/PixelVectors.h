@@ -163,6 +163,53 @@ private:
 #endif
 };
 
+// A range of colours (lowest and highest blue, green, red bytes) for five
+// pixels at a time: which of five picture pixels lie outside it in some
+// channel.
+class ColourRangeOfFive {
+public:
+    ColourRangeOfFive(const uint8_t low[3], const uint8_t high[3])
+    {
+        for (int32_t i = 0; i < kVectorPixels; ++i) {
+            std::memcpy(m_low + 3 * i, low, 3);
+            std::memcpy(m_high + 3 * i, high, 3);
+        }
+    }
+
+    // The pixels outside the range as kFivePixels bits; the five pixels are
+    // read as one vector, so 16 bytes must be readable from `pixels`.
+    uint32_t OutsideOfFive(const uint8_t* pixels) const
+    {
+#ifdef KEELMATE_PIXEL_VECTORS
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        const __m128i below = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_low)), p);
+        const __m128i above = _mm_subs_epu8(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_high)));
+        const __m128i inside = _mm_cmpeq_epi8(_mm_or_si128(below, above), _mm_setzero_si128());
+        const uint32_t outsideBytes = ~static_cast<uint32_t>(_mm_movemask_epi8(inside));
+        return (outsideBytes | outsideBytes >> 1 | outsideBytes >> 2) & kFivePixels;
+#else
+        uint32_t bits = 0;
+        for (int32_t i = 0; i < kVectorPixels; ++i)
+            if (!Inside(pixels + 3 * i))
+                bits |= 1u << (3 * i);
+        return bits;
+#endif
+    }
+
+    // One pixel within the range in every channel.
+    bool Inside(const uint8_t* pixel) const
+    {
+        for (int k = 0; k < 3; ++k)
+            if (pixel[k] < m_low[k] || pixel[k] > m_high[k])
+                return false;
+        return true;
+    }
+
+private:
+    uint8_t m_low[16] = {};
+    uint8_t m_high[16] = {};
+};
+
 // The end of the memory of a 24-bit picture read through `rows`: its top row
 // is the last one in memory and ends one row stride after its start.
 inline const uint8_t* ReadableEnd(const PixelRows& rows)

@@ -1,6 +1,7 @@
 #include "screen/ScaledTemplate.h"
 
 #include "screen/PixelRows.h"
+#include "screen/PixelVectors.h"
 #include "screen/WindowCapture.h"
 
 #include <algorithm>
@@ -63,6 +64,17 @@ bool InRange(const uint8_t* pixel, const ScaledTemplate::Check& c, int tolerance
     return true;
 }
 
+// The check's range widened by the tolerance, for five pixels at a time.
+ColourRangeOfFive WidenedRange(const ScaledTemplate::Check& c, int tolerance)
+{
+    uint8_t low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+        low[k] = uint8_t(std::max(0, c.low[k] - tolerance));
+        high[k] = uint8_t(std::min(255, c.high[k] + tolerance));
+    }
+    return ColourRangeOfFive(low, high);
+}
+
 // The corner offsets (in screen pixels, -0.5 to below 0.5) a page drawn at
 // `scale` gives a picture placed on a whole page pixel: multiples of 1 / q
 // for the smallest q that makes scale * q whole (20 steps for others).
@@ -86,65 +98,107 @@ std::vector<double> CornerPhases(double scale)
     return phases;
 }
 
-// Calls visit(pixel, u, v) for every pixel of the candidate at `start`
-// whose exact sample (u, v) of the template drawn at the phases lies inside
-// the template, the rim included where the phase keeps it inside, until
-// visit returns false.
-template <typename Visit>
-void ForEachDrawnPixel(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
-                       double ex, double ey, Visit visit)
+// The sample places, in source pixels, of the scaled pixels first..last of
+// a box of `length` whose corner sits `phase` screen pixels off: those
+// whose samples lie inside the source.
+struct AxisSamples {
+    int32_t first = 0;
+    std::vector<double> places;
+};
+
+AxisSamples SampleAxis(int32_t length, int32_t sourceLength, double scale, double phase)
 {
-    const double s = templ.scale;
-    for (int32_t dy = 0; dy < templ.height; ++dy) {
-        const double v = (dy + 0.5 + ey) / s - 0.5;
-        if (v < 0.0 || v > source.height - 1)
+    AxisSamples axis;
+    for (int32_t i = 0; i < length; ++i) {
+        const double place = (i + 0.5 + phase) / scale - 0.5;
+        if (place < 0.0 || place > sourceLength - 1)
             continue;
-        const uint8_t* line = start + dy * step;
-        for (int32_t dx = 0; dx < templ.width; ++dx) {
-            const double u = (dx + 0.5 + ex) / s - 0.5;
-            if (u >= 0.0 && u <= source.width - 1 && !visit(line + 3 * ptrdiff_t(dx), u, v))
-                return;
+        if (axis.places.empty())
+            axis.first = i;
+        axis.places.push_back(place);
+    }
+    return axis;
+}
+
+// The template drawn exactly with its corner at the phases, rounded to bytes.
+ScaledTemplate::Drawing MakeDrawing(const ScaledTemplate& templ, const PixelRows& source, double ex, double ey)
+{
+    const AxisSamples columns = SampleAxis(templ.width, source.width, templ.scale, ex);
+    const AxisSamples rows = SampleAxis(templ.height, source.height, templ.scale, ey);
+    ScaledTemplate::Drawing drawing;
+    drawing.left = columns.first;
+    drawing.top = rows.first;
+    drawing.width = int32_t(columns.places.size());
+    drawing.height = int32_t(rows.places.size());
+    drawing.bgr.reserve(size_t(3 * drawing.width * drawing.height));
+    for (double v : rows.places)
+        for (double u : columns.places)
+            for (int k = 0; k < 3; ++k)
+                drawing.bgr.push_back(uint8_t(std::lround(std::clamp(Blend(source, u, v, k), 0.0, 255.0))));
+    return drawing;
+}
+
+// The drawing of a phase pair, made the first time it is asked for.
+const ScaledTemplate::Drawing& DrawingAt(const ScaledTemplate& templ, const PixelRows& source, size_t pair)
+{
+    const size_t count = templ.phases.size();
+    if (templ.drawings.size() != count * count)
+        templ.drawings.resize(count * count);
+    auto& drawing = templ.drawings[pair];
+    if (!drawing)
+        drawing = std::make_unique<const ScaledTemplate::Drawing>(
+            MakeDrawing(templ, source, templ.phases[pair % count], templ.phases[pair / count]));
+    return *drawing;
+}
+
+// The screen pixels of the candidate box at `start` that lie under the
+// drawing, compared with it: how many differ by more than `limit` in some
+// channel (counting stops past `allowed`), and the summed difference.
+struct Comparison {
+    int32_t failures = 0;
+    int64_t difference = 0;
+};
+
+Comparison Compare(const ScaledTemplate::Drawing& drawing, const uint8_t* start, ptrdiff_t step, int limit,
+                   int32_t allowed)
+{
+    Comparison result;
+    const uint8_t* expected = drawing.bgr.data();
+    for (int32_t j = 0; j < drawing.height; ++j) {
+        const uint8_t* pixel = start + (drawing.top + j) * step + 3 * ptrdiff_t(drawing.left);
+        for (int32_t i = 0; i < drawing.width; ++i, pixel += 3, expected += 3) {
+            const int d0 = std::abs(pixel[0] - expected[0]);
+            const int d1 = std::abs(pixel[1] - expected[1]);
+            const int d2 = std::abs(pixel[2] - expected[2]);
+            result.difference += d0 + d1 + d2;
+            if (std::max({d0, d1, d2}) > limit && ++result.failures > allowed)
+                return result;
         }
     }
+    return result;
 }
 
 // Checks the candidate at `start` against the template drawn exactly at
-// every corner phase; the phases (in screen pixels) of the first drawing it
-// matches, failing at most `allowed` pixels.
-bool MatchesExactly(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
-                    int tolerance, int32_t allowed, double& phaseX, double& phaseY)
+// every phase pair; the first pair whose drawing it matches, failing at most
+// `allowed` pixels, or -1.
+int MatchingPhase(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
+                  int tolerance, int32_t allowed)
 {
-    for (double ey : templ.phases) {
-        for (double ex : templ.phases) {
-            int32_t failures = 0;
-            ForEachDrawnPixel(templ, source, start, step, ex, ey, [&](const uint8_t* pixel, double u, double v) {
-                bool near = true;
-                for (int k = 0; k < 3 && near; ++k)
-                    near = std::fabs(pixel[k] - Blend(source, u, v, k)) <= tolerance + kRoundingSlack;
-                return near || ++failures <= allowed;
-            });
-            if (failures <= allowed) {
-                phaseX = ex;
-                phaseY = ey;
-                return true;
-            }
-        }
+    const size_t pairs = templ.phases.size() * templ.phases.size();
+    for (size_t pair = 0; pair < pairs; ++pair) {
+        if (Compare(DrawingAt(templ, source, pair), start, step, tolerance + kRoundingSlack, allowed).failures <=
+            allowed)
+            return int(pair);
     }
-    return false;
+    return -1;
 }
 
 // The summed colour difference between the candidate at `start` and the
-// template drawn exactly at the phases.
-double DrawingError(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
-                    double ex, double ey)
+// template drawn exactly at the phase pair.
+int64_t DrawingError(const ScaledTemplate& templ, const PixelRows& source, const uint8_t* start, ptrdiff_t step,
+                     size_t pair)
 {
-    double error = 0;
-    ForEachDrawnPixel(templ, source, start, step, ex, ey, [&](const uint8_t* pixel, double u, double v) {
-        for (int k = 0; k < 3; ++k)
-            error += std::fabs(pixel[k] - Blend(source, u, v, k));
-        return true;
-    });
-    return error;
+    return Compare(DrawingAt(templ, source, pair), start, step, 255, 0).difference;
 }
 
 } // namespace
@@ -245,45 +299,84 @@ bool FindScaledTemplate(const ScaledTemplate& templ, const Rect& region, int tol
 
     const int32_t lastX = int32_t(region.Width()) - templ.width;
     const int32_t lastY = int32_t(region.Height()) - templ.height;
-    for (int32_t y = 0; y <= lastY; ++y) {
-        const uint8_t* line = rows.Row(top + y) + 3 * ptrdiff_t(left);
-        for (int32_t x = 0; x <= lastX; ++x) {
-            const uint8_t* start = line + 3 * ptrdiff_t(x);
-            int32_t failures = 0;
-            size_t i = 0;
-            for (; i < count; ++i) {
-                if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
-                    break;
-            }
-            double phaseX = 0, phaseY = 0;
-            if (i == count && MatchesExactly(templ, source, start, rows.step, tolerance, allowed, phaseX, phaseY)) {
-                // A smooth picture also fits a pixel or so beside its place:
-                // the drawing closest to the screen nearby is the one taken.
-                const int32_t reach = int32_t(std::ceil(templ.scale));
-                int32_t bestX = x, bestY = y;
-                double best = DrawingError(templ, source, start, rows.step, phaseX, phaseY);
-                for (int32_t ny = y; ny <= std::min(lastY, y + reach); ++ny) {
-                    for (int32_t nx = std::max(0, x - reach); nx <= std::min(lastX, x + reach); ++nx) {
-                        const uint8_t* near = rows.Row(top + ny) + 3 * ptrdiff_t(left + nx);
-                        for (double ey : templ.phases) {
-                            for (double ex : templ.phases) {
-                                const double error = DrawingError(templ, source, near, rows.step, ex, ey);
-                                if (error < best) {
-                                    best = error;
-                                    bestX = nx;
-                                    bestY = ny;
-                                    phaseX = ex;
-                                    phaseY = ey;
-                                }
-                            }
-                        }
-                    }
-                }
-                found = Point{region.left + bestX + int32_t(std::lround(centreX - phaseX)),
-                              region.top + bestY + int32_t(std::lround(centreY - phaseY))};
+    auto candidate = [&](int32_t x, int32_t y) { return rows.Row(top + y) + 3 * ptrdiff_t(left + x); };
+
+    // Where the template was found last, if it still fits there as well.
+    ScaledTemplate::LastFit& last = templ.last;
+    if (last.known) {
+        const int32_t x = last.corner.x - region.left, y = last.corner.y - region.top;
+        if (x >= 0 && y >= 0 && x <= lastX && y <= lastY) {
+            const Comparison again = Compare(DrawingAt(templ, source, last.phase), candidate(x, y), rows.step,
+                                             tolerance + kRoundingSlack, allowed);
+            if (again.failures <= allowed && again.difference <= last.difference) {
+                found = last.found;
                 return true;
             }
         }
+    }
+
+    // A candidate whose pixels pass the ranges is matched exactly; the first
+    // that matches gives the answer.
+    auto fits = [&](int32_t x, int32_t y) {
+        const uint8_t* start = candidate(x, y);
+        int32_t failures = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!InRange(start + offsets[i], templ.checks[i], tolerance) && ++failures > allowed)
+                return false;
+        }
+        const int phase = MatchingPhase(templ, source, start, rows.step, tolerance, allowed);
+        if (phase < 0)
+            return false;
+        // A smooth picture also fits a pixel or so beside its place:
+        // the drawing closest to the screen nearby is the one taken.
+        const int32_t reach = int32_t(std::ceil(templ.scale));
+        const size_t pairs = templ.phases.size() * templ.phases.size();
+        int32_t bestX = x, bestY = y;
+        size_t bestPair = size_t(phase);
+        int64_t best = DrawingError(templ, source, start, rows.step, bestPair);
+        for (int32_t ny = y; ny <= std::min(lastY, y + reach); ++ny) {
+            for (int32_t nx = std::max(0, x - reach); nx <= std::min(lastX, x + reach); ++nx) {
+                for (size_t pair = 0; pair < pairs; ++pair) {
+                    const int64_t error = DrawingError(templ, source, candidate(nx, ny), rows.step, pair);
+                    if (error < best) {
+                        best = error;
+                        bestX = nx;
+                        bestY = ny;
+                        bestPair = pair;
+                    }
+                }
+            }
+        }
+        const double phaseX = templ.phases[bestPair % templ.phases.size()];
+        const double phaseY = templ.phases[bestPair / templ.phases.size()];
+        found = Point{region.left + bestX + int32_t(std::lround(centreX - phaseX)),
+                      region.top + bestY + int32_t(std::lround(centreY - phaseY))};
+        last = ScaledTemplate::LastFit{true, Point{region.left + bestX, region.top + bestY}, bestPair, best, found};
+        return true;
+    };
+
+    // Where no check may fail, the first two (a steady pixel and the one least
+    // like it) sift five candidates at a time.
+    const ColourRangeOfFive firstRange = WidenedRange(templ.checks[0], tolerance);
+    const ColourRangeOfFive probeRange = WidenedRange(templ.checks[count > 1 ? 1 : 0], tolerance);
+    const ptrdiff_t probeOffset = offsets[count > 1 ? 1 : 0];
+    const uint8_t* readableEnd = ReadableEnd(rows);
+    for (int32_t y = 0; y <= lastY; ++y) {
+        const uint8_t* line = candidate(0, y);
+        int32_t x = 0;
+        for (; allowed == 0 && x <= lastX && readableEnd - (line + 3 * x + std::max(offsets[0], probeOffset)) >= 16;
+             x += kVectorPixels) {
+            const int32_t left = lastX - x + 1;
+            uint32_t inside = ~(firstRange.OutsideOfFive(line + 3 * x + offsets[0]) |
+                                probeRange.OutsideOfFive(line + 3 * x + probeOffset)) &
+                              FirstPixels(left < kVectorPixels ? left : kVectorPixels);
+            for (int32_t i = 0; inside != 0; ++i, inside >>= 3)
+                if ((inside & 1) && fits(x + i, y))
+                    return true;
+        }
+        for (; x <= lastX; ++x)
+            if (fits(x, y))
+                return true;
     }
     return false;
 }

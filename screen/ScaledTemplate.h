@@ -12,11 +12,16 @@
 // The ranges only sift: a place that passes them is then drawn exactly, at
 // each fraction of a pixel the page can put the template at, and must match
 // one of those drawings as closely as a 100 % template matches its page.
+// Each drawing is made the first time it is needed and kept. Where a search
+// found the template last is kept too: the next search looks there first,
+// at the same fraction, and takes the place at once when it still fits at
+// least as well (the confirming searches of a steady page).
 
 #include "image/CxImage.h"
 #include "screen/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct ScaledTemplate {
@@ -40,6 +45,32 @@ struct ScaledTemplate {
     // The fractions of a screen pixel (-0.5 to 0.5) the page can put the
     // template's corner at: multiples of 1 / q for a scale of p / q.
     std::vector<double> phases;
+
+    // The template drawn exactly with its corner at one pair of phases: the
+    // part of the scaled box whose samples lie inside the 100 % picture (the
+    // rest blends with the surroundings), blue, green, red bytes row by row.
+    struct Drawing {
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<uint8_t> bgr;
+    };
+    // By phase pair, row phase * phases.size() + column phase; made on first use.
+    mutable std::vector<std::unique_ptr<const Drawing>> drawings;
+
+    // The last place found: the box's window-relative top-left corner, the
+    // phase pair of its drawing, the summed difference from that drawing and
+    // the point the search answered.
+    struct LastFit {
+        bool known = false;
+        Point corner{0, 0};
+        size_t phase = 0;
+        int64_t difference = 0;
+        Point found{0, 0};
+    };
+    mutable LastFit last;
+
     bool IsValid() const { return !checks.empty(); }
 };
 

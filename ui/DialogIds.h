@@ -27,8 +27,9 @@
 #define IDC_FIRST_NOTICE 1000
 #define IDC_WEBSITE_LINK 1062
 #define IDC_CONTACT_LINK 1063
-// About box: the template pack in force.
+// About box: the template pack in force and the scale the game's page is read at.
 #define IDC_PACK_STATUS 1064
+#define IDC_SCALE_STATUS 1065
 
 
 // Teach screens dialog: the hidden static that marks the picture's area, the

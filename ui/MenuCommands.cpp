@@ -1,5 +1,6 @@
 #include "ui/MenuCommands.h"
 
+#include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "settings/ProgramSettings.h"
 #include "support/ShellOpen.h"
@@ -52,8 +53,8 @@ bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
         Tidewell().HelpFile();
         return true;
     case ID_HELP_BUG_REPORT:
-        // The report carries the pack in force on a line below its topic.
-        Tidewell().BugReport(("hlpmenu\n" + CurrentPackStatus()).c_str(), gameWindow);
+        // The report carries the pack in force and the page's scale on lines below its topic.
+        Tidewell().BugReport(("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus()).c_str(), gameWindow);
         return true;
     case ID_OPTIONS_TEACH_SCREENS: {
         CTeachScreensDlg teach(mainDialog, gameWindow);

@@ -33,6 +33,27 @@ struct Reading {
     Board board;
 };
 
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Everything the reader read lies in the game area it hands out: each
+// element's rectangle and each cell's click point (board: the grid read on
+// the board screen).
+void ExpectReadInsideGameArea(const GameScreen& screen, const Board& board)
+{
+    const Rect area = screen.GameArea();
+    for (int position = 0; position < kElementCount; ++position) {
+        if (position == 12 || position >= 31)
+            continue; // never looked at
+        EXPECT_TRUE(Inside(screen.ElementRect(position), area)) << "element " << position;
+    }
+    for (const square& cell : board)
+        EXPECT_TRUE(Inside(Rect{cell.x, cell.y, cell.x, cell.y}, area)) << cell.x << ", " << cell.y;
+}
+
 } // namespace
 
 class ScaleTest : public GameTest, public ::testing::WithParamInterface<double> {
@@ -98,6 +119,7 @@ TEST_P(ScaleTest, EveryKindIsFoundAtItsScale)
         EXPECT_EQ(pageScale, scale);
         EXPECT_EQ(scaled.kind, kind);
     }
+    EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " %");
 }
 
 TEST_P(ScaleTest, EveryKindReadsAsAt100Percent)
@@ -108,6 +130,7 @@ TEST_P(ScaleTest, EveryKindReadsAsAt100Percent)
         int passes = 0;
         const Reading reference = ReadAt(Busy(kind), 1.0, 96, passes);
         ASSERT_EQ(reference.kind, kind);
+        ExpectReadInsideGameArea(*screen, kind == 4 ? reference.board : Board{});
         const Reading scaled = ReadAt(Busy(kind), scale, DpiOf(scale), passes);
         ASSERT_GT(passes, 0);
         EXPECT_LE(passes, 6) << "the dots per inch name the scale";
@@ -119,6 +142,7 @@ TEST_P(ScaleTest, EveryKindReadsAsAt100Percent)
                              layout.pageTop + int32_t(std::lround(situation.originY * scale))};
         EXPECT_LE(std::abs(screen->Origin().x - expected.x), 2);
         EXPECT_LE(std::abs(screen->Origin().y - expected.y), 2);
+        ExpectReadInsideGameArea(*screen, kind == 4 ? scaled.board : Board{});
         if (kind != 4)
             continue;
         ASSERT_EQ(scaled.board.size(), size_t(kBoardCells));
@@ -148,6 +172,8 @@ TEST_P(ScaleTest, NoGameIsFoundOnAPageWithoutOne)
     const Reading r = ReadAt(none, scale, DpiOf(scale), passes);
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(r.state, std::string(kElementCount, '.'));
+    EXPECT_LE(screen->GameArea().Width(), 0) << "no game area without a game";
+    EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " % (not yet confirmed)");
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonScales, ScaleTest, ::testing::Values(1.25, 1.5, 1.75, 2.0, 0.9, 1.1),

@@ -1,7 +1,8 @@
 // The program's reader and engine play whole games against the game model,
 // shown on the simulated desktop the way the simulator shows it: a browser
 // window whose page child is zoomed in and too small at first, clicks
-// delivered to the page, Ctrl+0 to the window, resizes re-laying the page.
+// delivered to the page, Ctrl+0 to the window, resizes re-laying the page;
+// or a page drawn at a display scale, on a screen whose dots per inch say so.
 // What the model logs proves it reads as the real game.
 
 #include "app/LoopState.h"
@@ -12,10 +13,12 @@
 #include "settings/ProgramSettings.h"
 #include "sim/BrowserPage.h"
 #include "sim/GameModel.h"
+#include "sim/ScenePainter.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -49,6 +52,21 @@ protected:
     {
         model.emplace(options);
         page.emplace(pageWidth, pageHeight, zoomed);
+        OpenWindow(pageWidth, pageHeight);
+    }
+
+    // The game's page drawn at `scale` filling the page area exactly, on a
+    // screen whose dots per inch name that scale.
+    void OpenScaled(const GameOptions& options, double scale)
+    {
+        model.emplace(options);
+        pageScaleShown = scale;
+        desktop.SetDpi(int32_t(std::lround(96 * scale)));
+        OpenWindow(int(std::lround(kPageWidth * scale)), int(std::lround(kPageHeight * scale)));
+    }
+
+    void OpenWindow(int pageWidth, int pageHeight)
+    {
         const WindowRect rect{100, 50, 100 + kFrameLeft + pageWidth + kFrameRight,
                               50 + kFrameTop + pageHeight + kFrameBottom};
         window = desktop.AddWindow("Chrome_WidgetWin_1", "Naval Battle - Chromium", rect);
@@ -60,16 +78,25 @@ protected:
             if (!e.down || e.button != MouseButton::Primary)
                 return;
             int gx = 0, gy = 0;
-            const bool onPage = page->ToGamePage(e.windowPoint.x, e.windowPoint.y, gx, gy);
+            const bool onPage = ToGamePage(e.windowPoint.x, e.windowPoint.y, gx, gy);
+            const GameSituation shown = model->Situation();
             const ClickResult r = onPage ? model->Click(gx, gy, desktop.TickCount()) : ClickResult{};
             clicksOutside += r.target == ClickTarget::Nothing;
             illegalClicks += !r.legal;
+            if (r.target == ClickTarget::Cell) {
+                // A shot: the cell the engine aimed at, inside the picture of it.
+                const int aimed = aimedCell < 0 ? r.cell : aimedCell;
+                const PageRect cell = CellRect(shown.originX, shown.originY, aimed / 10, aimed % 10);
+                shotsOffTarget += aimedCell < 0 || r.cell != aimedCell || gx < cell.left || gx > cell.right ||
+                                  gy < cell.top || gy > cell.bottom;
+                ++shotsChecked;
+            }
             Repaint();
         });
         desktop.OnKey(window, [this](WindowHandle, const KeyEvent& e) {
             if (e.down && e.vk == kVkDigit0 && desktop.AsyncKeyState(kVkControl) < 0) {
                 ++zoomResets;
-                if (page->ResetZoom())
+                if (page && page->ResetZoom())
                     Repaint();
             }
         });
@@ -77,7 +104,8 @@ protected:
             ++resizes;
             desktop.SetRect(pageWindow, WindowRect{r.left + kFrameLeft, r.top + kFrameTop, r.right - kFrameRight,
                                                    r.bottom - kFrameBottom});
-            page->SetSize(r.Width() - kFrameLeft - kFrameRight, r.Height() - kFrameTop - kFrameBottom);
+            if (page)
+                page->SetSize(r.Width() - kFrameLeft - kFrameRight, r.Height() - kFrameTop - kFrameBottom);
             Repaint();
         });
         model->Start(desktop.TickCount());
@@ -87,8 +115,12 @@ protected:
     void Repaint()
     {
         CxImage gamePage, shown, frame;
-        PaintGamePage(model->Situation(), gamePage);
-        page->Render(gamePage, shown);
+        if (page) {
+            PaintGamePage(model->Situation(), gamePage);
+            page->Render(gamePage, shown);
+        } else {
+            PaintGamePage(model->Situation(), pageScaleShown, shown);
+        }
         WindowRect rect;
         desktop.WindowRectOf(window, rect);
         PaintBrowserWindow(shown, rect.Width(), rect.Height(), kFrameLeft, kFrameTop, frame);
@@ -109,9 +141,28 @@ protected:
             const std::vector<int32_t> actions = engine.Decide(state);
             while (engine.searching.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            aimedCell = -1;
+            const ShotPoint shot = engine.shot.load();
+            for (size_t i = 0; i < engine.screenBoard.size(); ++i) {
+                if (engine.screenBoard[i].x == shot.x && engine.screenBoard[i].y == shot.y)
+                    aimedCell = int(i);
+            }
             screen.PerformActions(actions);
+            aimedCell = -1;
             desktop.AdvanceClock(301);
         }
+    }
+
+    // The game-page point shown at a page-area point.
+    bool ToGamePage(int x, int y, int& gameX, int& gameY) const
+    {
+        if (page)
+            return page->ToGamePage(x, y, gameX, gameY);
+        // Page point p is drawn around p * scale: a screen pixel shows the
+        // page pixel its centre falls in.
+        gameX = int(std::floor((x + 0.5) / pageScaleShown));
+        gameY = int(std::floor((y + 0.5) / pageScaleShown));
+        return x >= 0 && y >= 0 && gameX < kPageWidth && gameY < kPageHeight;
     }
 
     int Events(const std::vector<GameEvent>& events, const std::string& name) const
@@ -130,7 +181,11 @@ protected:
     std::optional<BrowserPage> page;
     WindowHandle window = 0, pageWindow = 0;
     uint64_t painted = 0;
-    int clicksOutside = 0, illegalClicks = 0, zoomResets = 0, resizes = 0;
+    double pageScaleShown = 1.0;
+    // The grid cell the engine's shot aims at while the actions are clicked;
+    // -1 otherwise. A click on a cell must hit that cell's picture.
+    int aimedCell = -1;
+    int clicksOutside = 0, illegalClicks = 0, shotsOffTarget = 0, shotsChecked = 0, zoomResets = 0, resizes = 0;
 };
 
 } // namespace
@@ -153,6 +208,7 @@ TEST_F(ReaderPlaysModelTest, TheReaderAndTheEnginePlayWholeGamesAfterFixingZoomA
     EXPECT_LE(resizes, 2) << "height and width, then nothing more";
     EXPECT_EQ(clicksOutside, 0);
     EXPECT_EQ(illegalClicks, 0);
+    EXPECT_EQ(shotsOffTarget, 0);
     EXPECT_EQ(Events(events, "game_end"), 2);
     for (const GameEvent& e : events) {
         if (e.Name() == "shot") {
@@ -169,4 +225,33 @@ TEST_F(ReaderPlaysModelTest, TheReaderAndTheEnginePlayWholeGamesAfterFixingZoomA
     // After the second game the last Play Again closed the harbour.
     Play(3, 20);
     EXPECT_EQ(model->CurrentPhase(), Phase::Closed);
+}
+
+TEST_F(ReaderPlaysModelTest, AWholeGameIsPlayedOnAPageDrawnAt150Percent)
+{
+    GameOptions options;
+    options.seed = 31;
+    options.games = 1;
+    options.disturbances = kAllDisturbances;
+    OpenScaled(options, 1.5);
+
+    Play(1, 3000);
+
+    const std::vector<GameEvent> events = model->TakeEvents();
+    EXPECT_EQ(model->GamesFinished(), 1);
+    EXPECT_EQ(pageScale, 1.5);
+    EXPECT_EQ(resizes, 0) << "the page area is the game's size at 150 %";
+    EXPECT_EQ(clicksOutside, 0);
+    EXPECT_EQ(illegalClicks, 0);
+    EXPECT_EQ(shotsOffTarget, 0);
+    EXPECT_GE(shotsChecked, 21);
+    ASSERT_EQ(Events(events, "game_end"), 1);
+    for (const GameEvent& e : events) {
+        if (e.Name() == "game_end") {
+            EXPECT_EQ(e.Int("hits"), 21);
+            EXPECT_LE(e.Int("shots"), 100);
+        }
+    }
+    EXPECT_GE(Events(events, "overlay"), 2) << "shown and dismissed";
+    EXPECT_GE(Events(events, "weapon"), 2) << "offered and armed";
 }
