@@ -26,10 +26,16 @@ DisplayModel::DisplayModel()
         p = {0, 0};
 }
 
-void DisplayModel::SetStateFlags(const std::string& state) { m_stateFlags = state; }
+void DisplayModel::SetStateFlags(const std::string& state)
+{
+    if (state != m_stateFlags)
+        m_changedSincePaint = true;
+    m_stateFlags = state;
+}
 
 void DisplayModel::SetHint(const std::vector<int32_t>& actions, Point shot, const Rect& boardRect)
 {
+    m_changedSincePaint = true;
     m_paintsSinceHint = 0;
     m_hintPoints.fill(Point{});
     if (!actions.empty()) {
@@ -53,6 +59,15 @@ void DisplayModel::SetHint(const std::vector<int32_t>& actions, Point shot, cons
     m_lastHintPoints = m_hintPoints;
 }
 
+bool DisplayModel::PaintDue(bool alwaysHint) const
+{
+    if (m_changedSincePaint)
+        return true;
+    // With alwaysHint every paint shows or hides the marker in turn.
+    return alwaysHint && std::any_of(m_hintPoints.begin(), m_hintPoints.end(),
+                                     [](const Point& p) { return p.x >= 0 && p.y >= 0; });
+}
+
 bool DisplayModel::IsShown(int element) const
 {
     return size_t(element) < m_stateFlags.size() && m_stateFlags[size_t(element)] == 'X';
@@ -61,6 +76,7 @@ bool DisplayModel::IsShown(int element) const
 DisplayPaint DisplayModel::PlanPaint(bool alwaysHint, const Rect& boardRect)
 {
     DisplayPaint paint;
+    m_changedSincePaint = false;
     if (m_stateFlags.empty())
         return paint;
     // An event screen replaces the board.
@@ -82,8 +98,10 @@ DisplayPaint DisplayModel::PlanPaint(bool alwaysHint, const Rect& boardRect)
             continue;
         if (!m_blinkOff || !alwaysHint)
             paint.markers.push_back({point.x - kMarkerOffset, point.y - kMarkerOffset});
-        if (m_paintsSinceHint > 5 || !alwaysHint)
+        if ((m_paintsSinceHint > 5 || !alwaysHint) && point != Point{}) {
             point = Point{};
+            m_changedSincePaint = true; // the next paint takes the marker away
+        }
     }
     ++m_paintsSinceHint;
     m_blinkOff = !m_blinkOff;

@@ -60,6 +60,10 @@ public:
     // other paint while alwaysHint is on and goes after the sixth paint
     // since the last hint; with alwaysHint off it shows once and goes.
     DisplayPaint PlanPaint(bool alwaysHint, const Rect& boardRect);
+    // Whether a new paint would show anything the last one did not: a new
+    // state string or hint, a marker to take away, or one blinking. A board
+    // picture taken again is the display's own to compare.
+    bool PaintDue(bool alwaysHint) const;
 
     const std::string& StateFlags() const { return m_stateFlags; }
     Point HintPoint(int k) const { return m_hintPoints[size_t(k)]; }
@@ -77,4 +81,5 @@ private:
     bool m_blinkOff = false;
     int32_t m_paintsSinceHint = 0;
     std::array<Point, kHintPointCount> m_lastHintPoints{};
+    bool m_changedSincePaint = true;
 };

@@ -36,7 +36,7 @@ done
 rig_begin soak
 log="$run_dir/events.jsonl"
 
-probe_keelmate() { wine "$probe" "$dialog_title" 2>/dev/null | tr -d '\r'; }
+probe_keelmate() { wine "$probe" "$@" "$dialog_title" 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/.*\\b$2=\\(-\\?[0-9]*\\).*/\\1/p" <<<"$1"; } # <probe line> <name>
 # CPU time of the Unix process behind an X window, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$(xdotool getwindowpid "$1")/stat"; }
@@ -68,7 +68,7 @@ idle_start=$(date +%s%N)
 grab_total=0 read_total=0 samples=0
 for _ in $(seq "$idle_seconds"); do
   sleep 1
-  sample=$(probe_keelmate)
+  sample=$(probe_keelmate --tick) # the tick's costs only: counting objects would load Keelmate
   grab=$(field "$sample" grab_us) costs=$(field "$sample" read_us)
   if [ "${grab:--1}" -ge 0 ] && [ "${costs:--1}" -ge 0 ]; then
     grab_total=$((grab_total + grab)) read_total=$((read_total + costs)) samples=$((samples + 1))

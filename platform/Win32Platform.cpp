@@ -1,6 +1,7 @@
 #include "platform/Win32Platform.h"
 
 #include "image/CxImage.h"
+#include "platform/Win32ScreenGrab.h"
 
 #include <windows.h>
 #include <dwmapi.h>
@@ -61,6 +62,10 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
 }
 
 } // namespace
+
+Win32Platform::Win32Platform() : m_grab(std::make_unique<Win32ScreenGrab>()) {}
+
+Win32Platform::~Win32Platform() = default;
 
 std::vector<WindowHandle> Win32Platform::TopLevelWindows()
 {
@@ -154,29 +159,7 @@ std::vector<WindowHandle> Win32Platform::WindowsInFront(WindowHandle window, con
 
 bool Win32Platform::GrabScreen(const WindowRect& area, CxImage& out)
 {
-    int width = area.Width(), height = area.Height();
-    if (width <= 0 || height <= 0)
-        return false;
-    HWND desktop = GetDesktopWindow();
-    HDC screen = GetWindowDC(desktop);
-    if (!screen)
-        return false;
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    bool ok = false;
-    if (memory && bitmap) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY) != FALSE;
-        SelectObject(memory, old);
-    }
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(desktop, screen);
-    if (ok)
-        ok = out.FromBitmap(bitmap);
-    if (bitmap)
-        DeleteObject(bitmap);
-    return ok;
+    return m_grab->Grab(area, out);
 }
 
 ScreenSize Win32Platform::PrimaryScreenSize()

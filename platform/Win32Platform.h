@@ -1,11 +1,19 @@
 #pragma once
 // The platform interface on Windows: each operation is the Win32 call it
-// names, nothing more.
+// names, nothing more; only the screen grab keeps its copy buffer between
+// calls (Win32ScreenGrab).
 
 #include "platform/Platform.h"
 
+#include <memory>
+
+class Win32ScreenGrab;
+
 class Win32Platform : public Platform {
 public:
+    Win32Platform();
+    ~Win32Platform() override;
+
     std::vector<WindowHandle> TopLevelWindows() override;
     std::vector<WindowHandle> DescendantWindows(WindowHandle parent) override;
     std::string ClassNameOf(WindowHandle window, size_t bufferChars) override;
@@ -42,4 +50,7 @@ public:
     bool LoadBitmapById(int32_t id, CxImage& out) override;
     void PlaySoundFile(const std::string& path) override;
     std::string ModuleFileName() override;
+
+private:
+    std::unique_ptr<Win32ScreenGrab> m_grab;
 };

@@ -129,10 +129,11 @@ bool IsEdgeFrame(WindowHandle window, const std::string& className)
 bool CaptureWindow(WindowHandle window)
 {
     Platform& platform = CurrentPlatform();
-    windowCapture.Free();
     WindowRect rect;
-    if (!platform.WindowRectOf(window, rect))
+    if (!platform.WindowRectOf(window, rect)) {
+        windowCapture.Free();
         return false;
+    }
     // Both corners included: one column and one row more than the rectangle.
     WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
     const auto start = std::chrono::steady_clock::now();

@@ -3,12 +3,17 @@
 #include "image/BmpFileReader.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
 
+// The pictures loaded are kept until the source changes: the reader searches
+// for the same few dozen templates several times a second, and a load from
+// the program's resources costs a round of GDI calls each time.
 struct Store {
     TemplateSource source;
+    std::map<int, CxImage> loaded;
     std::vector<int> failed;
     unsigned generation = 0;
 };
@@ -32,19 +37,26 @@ TemplateSource TemplateFolder(const std::string& folder)
 bool LoadTemplate(int id, CxImage& out)
 {
     Store& store = CurrentStore();
-    const bool ok = store.source && store.source(id, out) && out.IsValid();
-    if (!ok) {
-        out.Free();
-        if (std::find(store.failed.begin(), store.failed.end(), id) == store.failed.end())
-            store.failed.push_back(id);
+    const auto kept = store.loaded.find(id);
+    if (kept != store.loaded.end()) {
+        out = kept->second;
+        return true;
     }
-    return ok;
+    if (store.source && store.source(id, out) && out.IsValid()) {
+        store.loaded[id] = out;
+        return true;
+    }
+    out.Free();
+    if (std::find(store.failed.begin(), store.failed.end(), id) == store.failed.end())
+        store.failed.push_back(id);
+    return false;
 }
 
 void SetTemplateSource(TemplateSource source)
 {
     Store& store = CurrentStore();
     store.source = std::move(source);
+    store.loaded.clear();
     store.failed.clear();
     ++store.generation;
 }

@@ -14,7 +14,8 @@
 using TemplateSource = std::function<bool(int id, CxImage& out)>;
 
 // Loads template `id` into out; false (out left empty) when it cannot be had,
-// and the id is then added to the failed ones.
+// and the id is then added to the failed ones. A picture once loaded is
+// kept and handed out again until the source is replaced.
 bool LoadTemplate(int id, CxImage& out);
 
 // Replaces the source of LoadTemplate and forgets earlier failures; an empty

@@ -106,6 +106,9 @@ BOOL CSkinDialog::SetText(unsigned index, const std::string& text, BOOL redraw)
 {
     if (index >= unsigned(kTextLineCount))
         return FALSE;
+    // The loop writes its status on every tick; an unchanged line is not repainted.
+    if (m_text[index] == text)
+        return TRUE;
     m_text[index] = text;
     if (redraw && GetSafeHwnd()) {
         RECT r = ToRect(m_textRect[index]);

@@ -6,6 +6,8 @@
 #include "settings/ProgramSettings.h"
 #include "ui/CBufferDC.h"
 
+#include <cstring>
+
 KestrelDisplay::KestrelDisplay(const Engine& engine)
     : m_engine(engine),
       m_background(LoadBitmapResource(kSkinBitmapId)),
@@ -17,7 +19,19 @@ KestrelDisplay::KestrelDisplay(const Engine& engine)
 void KestrelDisplay::SetStateFlags(const std::string& state)
 {
     m_model.SetStateFlags(state);
-    Invalidate();
+    // The loop reports every tick; a repaint showing the same costs more than the tick.
+    if (m_model.PaintDue(ProgramSettings.alwaysHint) || BoardPictureChanged())
+        Invalidate();
+}
+
+bool KestrelDisplay::BoardPictureChanged() const
+{
+    if (boardRect != m_paintedBoardRect || boardSnapshot.IsValid() != m_paintedBoard.IsValid())
+        return true;
+    if (!boardSnapshot.IsValid())
+        return false;
+    return boardSnapshot.BlockSize() != m_paintedBoard.BlockSize() ||
+           std::memcmp(boardSnapshot.Block(), m_paintedBoard.Block(), boardSnapshot.BlockSize()) != 0;
 }
 
 void KestrelDisplay::SetHint(const std::vector<int32_t>& actions)
@@ -53,6 +67,8 @@ void KestrelDisplay::OnPaint()
                kDisplaySkinY, SRCCOPY);
     }
     const DisplayPaint paint = m_model.PlanPaint(ProgramSettings.alwaysHint, boardRect);
+    m_paintedBoard = boardSnapshot;
+    m_paintedBoardRect = boardRect;
     if (paint.element >= 0) {
         CTransBmp::FromImage(elementSnapshots[size_t(paint.element)])
             .Draw(dc, paint.elementCorner.x, paint.elementCorner.y);

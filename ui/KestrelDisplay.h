@@ -7,6 +7,7 @@
 
 #include "app/DisplayModel.h"
 #include "app/HintView.h"
+#include "image/CxImage.h"
 #include "ui/CTransBmp.h"
 #include "ui/framework/ControlWindow.h"
 #include "ui/framework/GdiHandles.h"
@@ -24,7 +25,8 @@ public:
     explicit KestrelDisplay(const Engine& engine);
     ~KestrelDisplay() override = default;
 
-    // The latest screen-state string; repaints.
+    // The latest screen-state string; repaints when the display would change
+    // (the string, the board picture, a hint to show or take away).
     void SetStateFlags(const std::string& state) override;
     // Places the marker for the engine's first action; repaints.
     void SetHint(const std::vector<int32_t>& actions) override;
@@ -38,9 +40,13 @@ protected:
 
 private:
     void OnPaint();
+    // The board picture or its rectangle differs from those last painted.
+    bool BoardPictureChanged() const;
 
     const Engine& m_engine;
     DisplayModel m_model;
+    CxImage m_paintedBoard; // the board picture as last painted
+    Rect m_paintedBoardRect;
     CBitmapHandle m_background;
     CTransBmp m_marker;
 };

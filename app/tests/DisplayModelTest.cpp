@@ -190,4 +190,34 @@ TEST(DisplayModel, OnlyAMovedHintRestartsTheBlink)
     EXPECT_FALSE(model.PlanPaint(true, board).markers.empty());
 }
 
+// The loop reports the screen every tick; the display is painted again only
+// when the paint would differ from the last one.
+TEST(DisplayModel, APaintIsDueOnlyWhenItWouldShowSomethingNew)
+{
+    const Rect board{0, 0, 273, 271};
+    for (bool alwaysHint : {false, true}) {
+        SCOPED_TRACE(alwaysHint ? "alwaysHint" : "hint once");
+        DisplayModel model;
+        EXPECT_TRUE(model.PaintDue(alwaysHint)); // nothing painted yet
+        model.SetStateFlags(StateWith({}));
+        model.PlanPaint(alwaysHint, board);
+        model.SetStateFlags(StateWith({}));
+        EXPECT_FALSE(model.PaintDue(alwaysHint)) << "the same string again";
+        model.SetStateFlags(StateWith({10}));
+        EXPECT_TRUE(model.PaintDue(alwaysHint)) << "a new string";
+        model.PlanPaint(alwaysHint, board);
+
+        // A hint: due until the paint that takes its marker away.
+        model.SetHint({kFireAction}, Point{100, 100}, board);
+        int paints = 0;
+        while (model.PaintDue(alwaysHint) && paints < 20) {
+            model.PlanPaint(alwaysHint, board);
+            ++paints;
+        }
+        EXPECT_EQ(paints, alwaysHint ? 8 : 2) << "shown (blinking for seven paints), then taken away";
+        EXPECT_EQ(model.HintPoint(0), Point{});
+        EXPECT_TRUE(model.PlanPaint(alwaysHint, board).markers.empty());
+    }
+}
+
 } // namespace

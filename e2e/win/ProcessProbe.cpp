@@ -1,9 +1,12 @@
 // Reads the resource use of the program that owns a top-level window, for the
 // soak measure: GDI and USER objects, kernel handles, working set, and the
 // cost of the program's last monitor tick. Usage:
-//   ProcessProbe "<window title>"
+//   ProcessProbe [--tick] "<window title>"
 // Prints one line:
 //   gdi=G user=U handles=H ws_kb=W grab_us=T read_us=R
+// or with --tick only the tick's costs, "grab_us=T read_us=R": counting the
+// program's objects costs it more than a tick does, so a measure of its
+// processor time asks for nothing else.
 // The counts come from the window's answers to WM_KEELMATE_DIAGNOSTIC (the
 // program counts its own objects where Wine keeps no counters), else from the
 // system; a figure neither can give is -1. Exit status 0 when the window was
@@ -15,6 +18,7 @@
 #include "resources/ResourceIds.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,18 +48,26 @@ long long Count(HWND window, WPARAM figure, long long fromSystem)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ProcessProbe \"<window title>\"\n");
+    const bool tickOnly = argc == 3 && std::strcmp(argv[1], "--tick") == 0;
+    if (argc != 2 && !tickOnly) {
+        std::fprintf(stderr, "usage: ProcessProbe [--tick] \"<window title>\"\n");
         return 2;
     }
-    HWND window = FindWindowA(nullptr, argv[1]);
+    const char* title = argv[argc - 1];
+    HWND window = FindWindowA(nullptr, title);
     DWORD processId = 0;
     if (window)
         GetWindowThreadProcessId(window, &processId);
     HANDLE process = processId ? OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId) : nullptr;
     if (!process) {
-        std::fprintf(stderr, "ProcessProbe: no window \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "ProcessProbe: no window \"%s\"\n", title);
         return 1;
+    }
+    if (tickOnly) {
+        std::printf("grab_us=%lld read_us=%lld\n", Diagnostic(window, DIAGNOSTIC_GRAB_US),
+                    Diagnostic(window, DIAGNOSTIC_READ_US));
+        CloseHandle(process);
+        return 0;
     }
 
     DWORD handles = 0;

@@ -105,6 +105,45 @@ TEST_F(RealWindow, GrabShowsTheWindow)
     EXPECT_EQ(centre.blue, 30);
 }
 
+// Grabs of any size in any order: the large ones are copied in bands and the
+// copy buffer is kept between grabs, and each shows the window's edges where
+// they are.
+TEST_F(RealWindow, GrabsOfAnySizeShowTheWindowWhereItIs)
+{
+    const WindowRect window{100, 120, 400, 320};
+    auto isWindow = [](const CxImage& shot, const WindowRect& area, int32_t x, int32_t y) {
+        const RgbQuad p = shot.PixelAt(x - area.left, shot.Height() - 1 - (y - area.top));
+        return p.red == 10 && p.green == 200 && p.blue == 30;
+    };
+    const WindowRect areas[] = {
+        {0, 0, 700, 500},   // several bands
+        {100, 120, 400, 320}, // smaller than the buffer kept
+        {99, 119, 101, 600},  // two columns, many rows
+        {0, 0, 1000, 700},  // larger: the buffer grows
+    };
+    CxImage shot;
+    for (const WindowRect& area : areas) {
+        SCOPED_TRACE(area.right);
+        // The window may take a moment to reach the screen.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            ASSERT_TRUE(m_platform.GrabScreen(area, shot));
+            if (isWindow(shot, area, 100, 120))
+                break;
+            m_platform.PumpPendingMessages();
+            m_platform.Sleep(20);
+        }
+        ASSERT_EQ(shot.Width(), area.Width());
+        ASSERT_EQ(shot.Height(), area.Height());
+        for (int32_t y : {119, 120, 200, 319, 320}) {
+            for (int32_t x : {99, 100, 250, 399, 400}) {
+                if (!area.Contains(x, y))
+                    continue;
+                EXPECT_EQ(isWindow(shot, area, x, y), window.Contains(x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RealWindow, CursorAndAbsoluteMoves)
 {
     ASSERT_TRUE(m_platform.SetCursorPosition(ScreenPoint{150, 170}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace fixtures;
 namespace fs = std::filesystem;
@@ -98,6 +99,38 @@ TEST(TemplateStore, ReplacedSourceServesUntilReset)
     // No source at all: nothing loads, and it says so.
     EXPECT_FALSE(LoadTemplate(3, loaded));
     EXPECT_EQ(FailedTemplates(), std::vector<int>{3});
+}
+
+// Each picture comes from the source once; a new source (a template pack put
+// in force, a screen just taught) is asked again, so its pictures count at once.
+TEST(TemplateStore, PicturesAreKeptUntilTheSourceChanges)
+{
+    std::map<int, int> asked;
+    auto source = [&asked](uint32_t colour) {
+        return [&asked, colour](int id, CxImage& out) {
+            ++asked[id];
+            if (id == 9)
+                return false;
+            out = Solid(2, 2, colour);
+            return true;
+        };
+    };
+    CxImage loaded;
+    SetTemplateSource(source(RgbColour(1, 2, 3)));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(LoadTemplate(3, loaded));
+        EXPECT_EQ(Get(loaded, 1, 1), RgbColour(1, 2, 3));
+        EXPECT_FALSE(LoadTemplate(9, loaded));
+    }
+    EXPECT_EQ(asked[3], 1);
+    EXPECT_EQ(asked[9], 3); // a failure is not kept: the source may have it later
+
+    SetTemplateSource(source(RgbColour(7, 8, 9)));
+    ASSERT_TRUE(LoadTemplate(3, loaded));
+    EXPECT_EQ(Get(loaded, 1, 1), RgbColour(7, 8, 9));
+    EXPECT_EQ(asked[3], 2);
+    SetTemplateSource(nullptr);
+    EXPECT_FALSE(LoadTemplate(3, loaded));
 }
 
 } // namespace
