@@ -1,6 +1,7 @@
 #include "platform/Win32ScreenGrab.h"
 
 #include "image/CxImage.h"
+#include "platform/SettledCopy.h"
 
 #include <algorithm>
 
@@ -71,34 +72,40 @@ bool Win32ScreenGrab::Grab(const WindowRect& area, CxImage& out)
     const int32_t width = area.Width(), height = area.Height();
     if (width <= 0 || height <= 0 || !Hold(width, height))
         return false;
-    HWND desktop = GetDesktopWindow();
-    HDC screen = GetWindowDC(desktop);
-    if (!screen)
-        return false;
     const int32_t bandRows = std::max(1, kBandPixels / width);
-    bool copied = true;
-    for (int32_t top = 0; copied && top < height; top += bandRows) {
-        const int32_t rows = std::min(bandRows, height - top);
-        copied = BitBlt(m_memory, 0, top, width, rows, screen, area.left, area.top + top, SRCCOPY) != FALSE;
-    }
-    ReleaseDC(desktop, screen);
-    if (!copied)
-        return false;
-    GdiFlush(); // the blit is done before its pixels are read
-
+    const auto copy = [&] {
+        HWND desktop = GetDesktopWindow();
+        HDC screen = GetWindowDC(desktop);
+        if (!screen)
+            return false;
+        bool copied = true;
+        for (int32_t top = 0; copied && top < height; top += bandRows) {
+            const int32_t rows = std::min(bandRows, height - top);
+            copied = BitBlt(m_memory, 0, top, width, rows, screen, area.left, area.top + top, SRCCOPY) != FALSE;
+        }
+        ReleaseDC(desktop, screen);
+        GdiFlush(); // the blit is done before its pixels are read
+        return copied;
+    };
     const bool sameShape = out.IsValid() && out.Width() == width && out.Height() == height &&
                            out.BitsPerPixel() == 24 && !out.HasPalette();
     if (!sameShape && !out.Create(uint32_t(width), uint32_t(height), 24))
         return false;
     // Top-down 32-bit rows into the image's bottom-up 24-bit rows.
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* from = m_bits + size_t(y) * size_t(m_width) * 4;
-        uint8_t* to = out.RowBits(uint32_t(height - 1 - y));
-        for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
+    const auto store = [&](bool compare) {
+        uint8_t differ = 0;
+        for (int32_t y = 0; y < height; ++y) {
+            const uint8_t* from = m_bits + size_t(y) * size_t(m_width) * 4;
+            uint8_t* to = out.RowBits(uint32_t(height - 1 - y));
+            for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
+                if (compare)
+                    differ |= (to[0] ^ from[0]) | (to[1] ^ from[1]) | (to[2] ^ from[2]);
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
         }
-    }
-    return true;
+        return differ == 0;
+    };
+    return CopySettled(height > bandRows, copy, store);
 }
