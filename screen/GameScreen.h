@@ -91,6 +91,9 @@ public:
     // window's right edge, outside it.
     Rect GameArea() const;
     const Rect& ElementRect(int position) const { return m_elementRects[size_t(position)]; }
+    // Where the element is clicked: the screen pixels wholly inside its
+    // rectangle on the page (the same rectangle at 100 %).
+    const Rect& ClickRect(int position) const { return m_clickRects[size_t(position)]; }
 
 private:
     bool LocatePass();
@@ -104,10 +107,14 @@ private:
     void CorrectPageSize(const WindowRect& windowRect);
     int FindAnchor(const Rect& region, int32_t windowWidth);
     int FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth);
+    // The kind found, at the scale whose anchor fits best where it was
+    // found; kNoScreen when that scale cannot be trusted from this picture.
+    int SettleScale(int kind, double scaleBefore, int32_t windowWidth);
     bool FindGameOverAnchor(const Rect& region, int32_t windowWidth);
     int FindOtherAnchor(const Rect& region);
     bool CheckElement(int position);
     bool CheckPlayAgain();
+    void NarrowToButton(int position, Point found, int32_t left, int32_t top, int32_t right, int32_t bottom);
     int32_t ReadCounter(const Rect& rect);
     // A rectangle of the 100 % layout, relative to the origin, at the page's scale.
     Rect Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
@@ -116,6 +123,7 @@ private:
     TextRecog m_recog;
     Point m_origin{0, 0};
     std::array<Rect, kElementCount> m_elementRects{};
+    std::array<Rect, kElementCount> m_clickRects{};
     Engine& m_engine;
 };
 

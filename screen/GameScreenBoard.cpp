@@ -43,9 +43,13 @@ void GameScreen::ReadBoard()
         for (int32_t column = 0; column < kBoardSide; ++column) {
             const Rect cell = Layout(kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
                                      kCellRight + kCellPitch * column, kCellBottom + kCellPitch * row);
+            // The shot goes to the middle of the pixels wholly inside the cell.
+            const Rect inner = InnerScaledRect(m_origin, kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
+                                               kCellRight + kCellPitch * column, kCellBottom + kCellPitch * row,
+                                               pageScale);
             square s;
-            s.x = cell.left + int32_t(cell.Width() / 2);
-            s.y = cell.top + int32_t(cell.Height() / 2);
+            s.x = inner.left + int32_t(inner.Width() / 2);
+            s.y = inner.top + int32_t(inner.Height() / 2);
             // Independent tests: a cell may carry several markers at once.
             s.hit = CountColour(colours.hit, cell, 25) > hitPixels;
             s.marked = CountColour(colours.marked, cell, 25) > markedPixels;

@@ -12,7 +12,9 @@
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace {
 
@@ -91,6 +93,10 @@ const ElementOffsets kElementLayout[] = {
     {28, 624, 45, 640, 61},    {29, 598, 45, 616, 59},    {30, 587, 46, 605, 60},
 };
 const Rect kUnusedElement{0, 10, 0, 10};
+
+// The anchor picture the last anchor search found, and its tolerance.
+int anchorTemplate = 0;
+int anchorTolerance = 0;
 
 bool Contains(const std::string& text, const char* part)
 {
@@ -228,7 +234,10 @@ bool GameScreen::LocatePass()
     // are tried: a picture drawn at one scale can pass for another anchor
     // drawn at another.
     const bool everyScale = !pageScaleConfirmed && scaleMissedPasses >= kMissedPassesBeforeRescale;
-    const int kind = everyScale ? FindAnchorAtAnyScale(region, w) : FindAnchor(region, w);
+    const double scaleBefore = pageScale;
+    int kind = everyScale ? FindAnchorAtAnyScale(region, w) : FindAnchor(region, w);
+    if (kind != kNoScreen && !pageScaleConfirmed)
+        kind = SettleScale(kind, scaleBefore, w);
     if (kind == kNoScreen && ++scaleMissedPasses >= kMissedPassesBeforeRescale)
         pageScaleConfirmed = false;
     if (kind == kNoScreen) {
@@ -257,7 +266,11 @@ void GameScreen::PrepareWindow(const WindowRect& windowRect)
 {
     if (SendZoomResetIfDue())
         return;
-    if (homeButtonSeen && m_window == prevWindow && CurrentPlatform().IsWindow(m_window))
+    // Only at a scale the page has shown or the window's own: a scale
+    // merely tried would resize the browser for a page it does not show.
+    Platform& platform = CurrentPlatform();
+    const bool scaleTrusted = pageScaleConfirmed || pageScale == ScaleFromDpi(platform.WindowDpi(m_window));
+    if (homeButtonSeen && scaleTrusted && m_window == prevWindow && platform.IsWindow(m_window))
         CorrectPageSize(windowRect);
 }
 
@@ -321,6 +334,8 @@ bool FindPlayAgain(const Rect& region, Point& found)
     bool seen = false;
     for (int id : kGameOverTemplates) {
         if (FindTemplate(id, region, found)) {
+            anchorTemplate = id;
+            anchorTolerance = kGameOverTolerance;
             seen = true;
             break;
         }
@@ -364,6 +379,41 @@ int GameScreen::FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth)
     return kNoScreen;
 }
 
+// An anchor a few per cent smaller or larger passes the search on the same
+// picture, and a smaller one fits where a region's edge cuts the right one
+// off: the scale taken is the one whose drawing of the anchor found fits the
+// picture best around it. A scale other than the one the pass began with is
+// taken only from a picture that shows the whole game area, since a window
+// over the game leaves part of a picture that anything may match.
+int GameScreen::SettleScale(int kind, double scaleBefore, int32_t windowWidth)
+{
+    const double largest = *std::max_element(std::begin(kCommonScales), std::end(kCommonScales));
+    const int32_t half = ScaledOffset(kConfirmHalfSize, largest);
+    const Rect box{anchorPoint.x - half, anchorPoint.y - half, anchorPoint.x + half, anchorPoint.y + half};
+    const int templateId = anchorTemplate;
+    const double foundAt = pageScale;
+    double bestScale = foundAt, bestError = -1.0;
+    searchTolerance = anchorTolerance;
+    for (double scale : kCommonScales) {
+        searchScale = scale;
+        const double error = TemplateFitError(templateId, box);
+        if (error >= 0.0 && (bestError < 0.0 || error < bestError)) {
+            bestError = error;
+            bestScale = scale;
+        }
+    }
+    pageScale = searchScale = bestScale;
+    if (bestScale != foundAt)
+        kind = FindAnchor(box, windowWidth);
+
+    m_origin = anchorPoint;
+    if (kind == kNoScreen || (pageScale != scaleBefore && !AreaOnScreen(GameArea()))) {
+        pageScale = searchScale = scaleBefore;
+        return kNoScreen;
+    }
+    return kind;
+}
+
 bool GameScreen::FindGameOverAnchor(const Rect& region, int32_t windowWidth)
 {
     anchorLeftThird = false;
@@ -379,8 +429,11 @@ int GameScreen::FindOtherAnchor(const Rect& region)
     searchTolerance = kAnchorTolerance;
     for (const AnchorSet& set : kOtherAnchors) {
         for (int i = 0; i < set.count; ++i) {
-            if (FindTemplate(set.templates[i], region, anchorPoint))
+            if (FindTemplate(set.templates[i], region, anchorPoint)) {
+                anchorTemplate = set.templates[i];
+                anchorTolerance = kAnchorTolerance;
                 return set.kind;
+            }
         }
     }
     return kNoScreen;
@@ -389,6 +442,9 @@ int GameScreen::FindOtherAnchor(const Rect& region)
 void GameScreen::LayOutElements()
 {
     m_elementRects.fill(kUnusedElement);
-    for (const ElementOffsets& e : kElementLayout)
+    m_clickRects.fill(kUnusedElement);
+    for (const ElementOffsets& e : kElementLayout) {
         m_elementRects[size_t(e.position)] = Layout(e.left, e.top, e.right, e.bottom);
+        m_clickRects[size_t(e.position)] = InnerScaledRect(m_origin, e.left, e.top, e.right, e.bottom, pageScale);
+    }
 }

@@ -128,7 +128,7 @@ bool GameScreen::PerformActions(const std::vector<int32_t>& actions)
             if (isCell && PointInWindow(m_window, box.left, box.top) && PointInWindow(m_window, box.right, box.bottom))
                 ClickInRect(m_window, box, 0, true, kRestoreDelayMs, 0);
         } else if (code >= 0 && code < kFireAction) {
-            const Rect& r = m_elementRects[size_t(code)];
+            const Rect& r = m_clickRects[size_t(code)];
             if (PointInWindow(m_window, r.left, r.top) && PointInWindow(m_window, r.right, r.bottom) &&
                 r.right > r.left && r.bottom > r.top)
                 ClickInRect(m_window, r, 0, true, kRestoreDelayMs, 0);

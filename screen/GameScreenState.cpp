@@ -182,10 +182,18 @@ bool GameScreen::CheckElement(int position)
 
     lastScreenState[size_t(position)] = kSeen;
     if (position == kFirstButtonPosition)
-        rect = ScaledRect(found, -20, -13, 101, 12, pageScale);
+        NarrowToButton(position, found, -20, -13, 101, 12);
     else if (position == kSeventhKindButtonPosition)
-        rect = ScaledRect(found, -5, -9, 78, 11, pageScale);
+        NarrowToButton(position, found, -5, -9, 78, 11);
     return true;
+}
+
+// The element's rectangle and where it is clicked become the 100 %
+// rectangle around the button's picture found at `found`.
+void GameScreen::NarrowToButton(int position, Point found, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    m_elementRects[size_t(position)] = ScaledRect(found, left, top, right, bottom, pageScale);
+    m_clickRects[size_t(position)] = InnerScaledRect(found, left, top, right, bottom, pageScale);
 }
 
 // Play Again: searched in a wide box around the origin and taken only with
@@ -195,10 +203,11 @@ bool GameScreen::CheckPlayAgain()
 {
     Rect& rect = m_elementRects[kPlayAgainPosition];
     rect = Layout(-82, -66, 216, 86);
+    m_clickRects[kPlayAgainPosition] = InnerScaledRect(m_origin, -82, -66, 216, 86, pageScale);
     Point found;
     if (!FindPlayAgain(rect, found))
         return false;
-    rect = ScaledRect(found, 30, -12, 152, 15, pageScale);
+    NarrowToButton(kPlayAgainPosition, found, 30, -12, 152, 15);
     lastScreenState[kPlayAgainPosition] = kSeen;
     return true;
 }

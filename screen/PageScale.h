@@ -25,6 +25,12 @@ int32_t ScaledOffset(int32_t offset, double scale);
 // page, so that at 1.0 it is the rectangle itself.
 Rect ScaledRect(Point origin, int32_t left, int32_t top, int32_t right, int32_t bottom, double scale);
 
+// The screen pixels lying wholly inside the same page rectangle, for clicks:
+// at another scale than 1.0 a page pixel's edge falls between screen pixels,
+// and origin, the screen pixel found to hold the centre of the origin's
+// page pixel, is known to a pixel either side. Equal to ScaledRect at 1.0.
+Rect InnerScaledRect(Point origin, int32_t left, int32_t top, int32_t right, int32_t bottom, double scale);
+
 // A number of pixels counted over an area of the 100 % page, for the same
 // area at `scale` (areas grow with the square); at least 1 when count is.
 int32_t ScaledCount(int32_t count, double scale);

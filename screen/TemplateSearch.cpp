@@ -194,6 +194,24 @@ const ScaledTemplate* ScaledForm(int templateId, int tolerance)
 
 bool AtPageScale() { return searchScale == 1.0; }
 
+// The mean difference per colour byte between the 100 % template and the
+// capture with the template's corner at `corner`; negative when the
+// template does not lie wholly inside the capture there.
+double PlainFitError(const PixelRows& templ, const PixelRows& capture, Point corner)
+{
+    if (corner.x < 0 || corner.y < 0 || corner.x + templ.width > capture.width ||
+        corner.y + templ.height > capture.height)
+        return -1.0;
+    int64_t sum = 0;
+    for (int32_t j = 0; j < templ.height; ++j) {
+        const uint8_t* t = templ.Row(j);
+        const uint8_t* c = capture.Row(corner.y + j) + 3 * ptrdiff_t(corner.x);
+        for (int32_t i = 0; i < 3 * templ.width; ++i)
+            sum += std::abs(t[i] - c[i]);
+    }
+    return double(sum) / (3.0 * templ.width * templ.height);
+}
+
 } // namespace
 
 double searchScale = 1.0;
@@ -240,4 +258,35 @@ bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int per
     }
     CxImage templ;
     return LoadTemplate(templateId, templ) && FindTemplateLoose(templ, region, found, percent);
+}
+
+double TemplateFitError(int templateId, const Rect& region)
+{
+    Point found;
+    if (!AtPageScale()) {
+        const int tolerance = ClampTolerance(searchTolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+        if (!scaled || !FindScaledTemplate(*scaled, region, tolerance, -1, found))
+            return -1.0;
+        // The search keeps the place it took and its summed difference from
+        // the drawing there.
+        const auto& drawing = scaled->drawings[scaled->last.phase];
+        const int64_t bytes = 3 * int64_t(drawing->width) * drawing->height;
+        return bytes > 0 ? double(scaled->last.difference) / double(bytes) : -1.0;
+    }
+    CxImage templ;
+    PixelRows templRows, capture;
+    if (!LoadTemplate(templateId, templ) || !FindTemplate(templ, region, found) || !TopDownRows(templ, templRows) ||
+        !TopDownRows(windowCapture, capture))
+        return -1.0;
+    // The first fit in reading order may lie a pixel beside the best one.
+    const Point corner{found.x - templRows.width / 2, found.y - templRows.height / 2};
+    double best = -1.0;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const double error = PlainFitError(templRows, capture, Point{corner.x + dx, corner.y + dy});
+            if (error >= 0.0 && (best < 0.0 || error < best))
+                best = error;
+        }
+    return best;
 }

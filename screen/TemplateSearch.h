@@ -24,6 +24,14 @@ bool FindTemplate(const CxImage& templ, const Rect& region, Point& found);
 bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent);
 bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, int percent);
 
+// How closely the template, drawn at searchScale, fits where the strict
+// search finds it in the region: the mean difference per colour byte at its
+// best place there (or beside it, for a smooth picture); negative when the
+// strict search finds nothing. Pictures drawn at another scale than the
+// page's fit worse than the right one, so this tells scales apart where an
+// anchor passes the search at more than one.
+double TemplateFitError(int templateId, const Rect& region);
+
 // The number of failing pixels the loose search allows: percent / 100 of the
 // template's pixels, rounded to single precision and truncated.
 int32_t LooseBudget(int percent, int32_t width, int32_t height);

@@ -176,6 +176,60 @@ TEST_P(ScaleTest, NoGameIsFoundOnAPageWithoutOne)
     EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " % (not yet confirmed)");
 }
 
+// Where the game takes a press of each button, from the origin: the page
+// rectangles (edges inclusive) the clicks must land in.
+struct PressArea {
+    int position;
+    int32_t left, top, right, bottom;
+};
+const PressArea kPressAreas[] = {
+    {0, 553, 415, 663, 453},   {2, 312, -62, 385, -31},   {3, 651, 337, 721, 373},
+    {4, 324, 261, 381, 289},   {5, 407, 343, 490, 381},   {6, 313, 247, 397, 286},
+    {9, -233, 275, -117, 314}, {10, -233, 226, -116, 265}, {11, 578, 38, 665, 68},
+};
+
+TEST_P(ScaleTest, EveryClickLandsOnPagePixelsInsideItsTarget)
+{
+    const double scale = GetParam();
+    // The page pixel a click on a window pixel reaches, as the browser maps it.
+    auto pageX = [&](int32_t x) { return (x - layout.pageLeft) * sim::kPageWidth / int32_t(page.Width()); };
+    auto pageY = [&](int32_t y) { return (y - layout.pageTop) * sim::kPageHeight / int32_t(page.Height()); };
+    // Every point a click into `click` may take (never its right or bottom
+    // edge) lies on a page pixel inside `target`.
+    auto expectInside = [&](const Rect& click, const sim::PageRect& target, const std::string& what) {
+        ASSERT_LE(click.left, click.right) << what;
+        for (int32_t x = click.left; x < std::max(click.right, click.left + 1); ++x)
+            for (int32_t y = click.top; y < std::max(click.bottom, click.top + 1); ++y) {
+                const int32_t px = pageX(x), py = pageY(y);
+                EXPECT_TRUE(px >= target.left && px <= target.right && py >= target.top && py <= target.bottom)
+                    << what << ": window (" << x << ", " << y << ") is page (" << px << ", " << py << ")";
+            }
+    };
+    for (int kind : {3, 4, 6, 2}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        int passes = 0;
+        const Reading r = ReadAt(Busy(kind), scale, DpiOf(scale), passes);
+        ASSERT_EQ(r.kind, kind);
+        const int32_t ox = situation.originX, oy = situation.originY;
+        for (const PressArea& a : kPressAreas) {
+            if (r.state[size_t(a.position)] != 'X')
+                continue;
+            expectInside(screen->ClickRect(a.position),
+                         sim::PageRect{ox + a.left, oy + a.top, ox + a.right, oy + a.bottom},
+                         "element " + std::to_string(a.position));
+        }
+        if (kind != 4)
+            continue;
+        ASSERT_EQ(r.board.size(), size_t(kBoardCells));
+        for (int i = 0; i < kBoardCells; ++i) {
+            // A shot is clicked in the 7 x 7 box around the cell's point.
+            const square& cell = r.board[size_t(i)];
+            expectInside(Rect{cell.x - 3, cell.y - 3, cell.x + 3, cell.y + 3}, sim::CellRect(ox, oy, i / 10, i % 10),
+                         "cell " + std::to_string(i));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CommonScales, ScaleTest, ::testing::Values(1.25, 1.5, 1.75, 2.0, 0.9, 1.1),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "x" + std::to_string(int(std::lround(info.param * 100)));
@@ -217,4 +271,61 @@ TEST(PageScale, RectanglesGrowWithThePageAndStayPutAt100Percent)
     EXPECT_EQ(ScaledCount(20, 1.5), 45);
     EXPECT_EQ(ScaledCount(2, 0.5), 1);
     EXPECT_EQ(ScaledCount(0, 2.0), 0);
+}
+
+// A 100 % page read with the dots per inch of a neighbouring scale: several
+// anchors pass the search drawn 10 % smaller or larger, and where a search
+// region cuts the anchor off, only the smaller one fits.
+TEST_F(ScaleGuessTest, AHundredPercentPageIsReadAt100PercentWhateverTheGuess)
+{
+    for (int32_t dpi : {86, 106}) {
+        for (int kind = 1; kind <= 7; ++kind) {
+            SCOPED_TRACE("dpi " + std::to_string(dpi) + ", kind " + std::to_string(kind));
+            int passes = 0;
+            const Reading r = ReadAt(Busy(kind), 1.0, dpi, passes);
+            EXPECT_EQ(r.kind, kind);
+            EXPECT_EQ(pageScale, 1.0);
+        }
+    }
+}
+
+// The game's window covered by another one from its page's left part on, as
+// a window in front of the browser covers it, then uncovered: while covered,
+// a full round without an anchor makes the reader try every scale on what
+// is left of the picture; none of that may change the page's scale or make
+// the browser resize.
+TEST_F(ScaleGuessTest, ACoveredPageKeepsItsScaleAndItsSize)
+{
+    for (int kind : {3, 7, 2}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        if (game != 0)
+            StartOver();
+        desktop.SetDpi(96);
+        Layout l;
+        l.rect = WindowRect{250, 0, 250 + 864, 708};
+        l.pageLeft = 8;
+        l.pageTop = 108;
+        OpenGame(Busy(kind), l);
+        ASSERT_GT(PassesToFind(12), 0);
+        ASSERT_EQ(screenKind, kind);
+
+        const WindowHandle cover = desktop.AddWindow("Notepad", "Untitled - Notepad", WindowRect{440, 40, 1240, 640});
+        desktop.SetFillColour(cover, 0x808080);
+        desktop.SetForeground(cover);
+        for (int pass = 0; pass < 18; ++pass) {
+            screen->LocateGameArea();
+            ASSERT_EQ(pageScale, 1.0) << "covered, pass " << pass;
+        }
+        desktop.DestroyWindow(cover);
+        desktop.SetForeground(game);
+        for (int pass = 0; pass < 12; ++pass) {
+            screen->LocateGameArea();
+            ASSERT_EQ(pageScale, 1.0) << "uncovered, pass " << pass;
+        }
+        EXPECT_TRUE(pageScaleConfirmed);
+        EXPECT_EQ(screenKind, kind);
+        WindowRect now;
+        ASSERT_TRUE(desktop.WindowRectOf(game, now));
+        EXPECT_EQ(now, l.rect) << "the browser was resized";
+    }
 }
