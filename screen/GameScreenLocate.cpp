@@ -407,7 +407,13 @@ int GameScreen::SettleScale(int kind, double scaleBefore, int32_t windowWidth)
         kind = FindAnchor(box, windowWidth);
 
     m_origin = anchorPoint;
-    if (kind == kNoScreen || (pageScale != scaleBefore && !AreaOnScreen(GameArea()))) {
+    // The game area reaches past the page's edges (it spans what every kind
+    // reads around its own anchor); only the part inside the window can show
+    // the page, so that part must be on screen and uncovered.
+    const Rect area = GameArea();
+    const Rect inWindow{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, prevWindowRect.Width() - 1),
+                        std::min(area.bottom, prevWindowRect.Height() - 1)};
+    if (kind == kNoScreen || (pageScale != scaleBefore && !AreaOnScreen(inWindow))) {
         pageScale = searchScale = scaleBefore;
         return kNoScreen;
     }

@@ -64,9 +64,10 @@ protected:
         desktop.AddMonitor(WindowRect{1920, 0, 1920 + 3840, 2160});
     }
 
-    // Opens a browser at an odd place on the 4K monitor showing the
-    // situation drawn at `scale`, the window's frame around the scaled page.
-    void OpenScaled(const sim::GameSituation& s, double scale)
+    // Opens a browser at an odd place on the 4K monitor (or at windowLeft)
+    // showing the situation drawn at `scale`, the window's frame around the
+    // scaled page.
+    void OpenScaled(const sim::GameSituation& s, double scale, int32_t windowLeft = 1920 + 203)
     {
         situation = s;
         sim::PaintGamePage(s, scale, page);
@@ -75,7 +76,7 @@ protected:
         l.pageTop = 81;
         l.pageWidth = page.Width();
         l.pageHeight = page.Height();
-        l.rect = WindowRect{1920 + 203, 117, 1920 + 203 + page.Width() + 15, 117 + page.Height() + 89};
+        l.rect = WindowRect{windowLeft, 117, windowLeft + page.Width() + 15, 117 + page.Height() + 89};
         layout = l;
         game = desktop.AddWindow(l.className, "Naval Battle - Browser", l.rect);
         const int32_t left = l.rect.left + l.pageLeft, top = l.rect.top + l.pageTop;
@@ -90,12 +91,13 @@ protected:
 
     // A fresh reader's reading of the situation at `scale`, with the
     // screen's dots per inch at `dpi`; passes = how many locate passes it took.
-    Reading ReadAt(const sim::GameSituation& s, double scale, int32_t dpi, int& passes)
+    Reading ReadAt(const sim::GameSituation& s, double scale, int32_t dpi, int& passes,
+                   int32_t windowLeft = 1920 + 203)
     {
         if (game != 0)
             StartOver();
         desktop.SetDpi(dpi);
-        OpenScaled(s, scale);
+        OpenScaled(s, scale, windowLeft);
         passes = PassesToFind(24);
         Reading r;
         r.kind = screenKind;
@@ -242,6 +244,18 @@ TEST_F(ScaleGuessTest, AScaleTheDotsPerInchDoNotNameIsFoundAfterOneRound)
     int passes = 0;
     const Reading r = ReadAt(Busy(4), 1.5, 96, passes);
     EXPECT_GT(passes, 6);
+    EXPECT_EQ(pageScale, 1.5);
+    EXPECT_TRUE(pageScaleConfirmed);
+    EXPECT_EQ(r.kind, 4);
+}
+
+// The reader's game area reaches past the page's left edge; a window at the
+// 4K monitor's left edge, below the main monitor's bottom, leaves that part
+// on no monitor, and the page must still be taken at its scale.
+TEST_F(ScaleGuessTest, APageAtAMonitorsEdgeIsFoundAtItsScale)
+{
+    int passes = 0;
+    const Reading r = ReadAt(Busy(4), 1.5, 96, passes, 1920);
     EXPECT_EQ(pageScale, 1.5);
     EXPECT_TRUE(pageScaleConfirmed);
     EXPECT_EQ(r.kind, 4);
