@@ -145,7 +145,13 @@ minimise() { # the caption's minimise box, left of the maximise and close boxes
   wait_mapped "$win" 0
 }
 check "minimised: the window is hidden" minimise
-tray=$(tray_window)
+# Wine shows its tray window once an icon is added, moments after the hiding.
+tray=""
+for _ in $(seq 30); do
+  tray=$(tray_window)
+  [ -n "$tray" ] && is_mapped "$tray" && break
+  sleep 0.1
+done
 check "the icon is in Wine's system tray" eval 'test -n "$tray" && is_mapped "$tray"'
 [ -n "$tray" ] && { rig_shot "$tray" "$shots/tray.png"; } || true
 if [ -n "$tray" ]; then
