@@ -10,6 +10,8 @@ keelmate_add_fuzzer(fuzz_pixels
     ${pixels_fuzz_root}/image/BmpFileReader.cpp
     ${pixels_fuzz_root}/screen/WindowCapture.cpp
     ${pixels_fuzz_root}/screen/TemplateSearch.cpp
+    ${pixels_fuzz_root}/screen/ScaledTemplate.cpp
+    ${pixels_fuzz_root}/image/SmoothScale.cpp
     ${pixels_fuzz_root}/screen/ColourSearch.cpp
     ${pixels_fuzz_root}/screen/ImageChecksum.cpp
     ${pixels_fuzz_root}/screen/SaveImageFile.cpp
