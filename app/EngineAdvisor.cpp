@@ -12,7 +12,7 @@ bool EngineAdvisor::IsSearching()
     return m_engine.searching.load(std::memory_order_acquire);
 }
 
-bool EngineAdvisor::HasShot()
+ShotPoint EngineAdvisor::Shot()
 {
-    return m_engine.shot.load(std::memory_order_acquire).IsCell();
+    return m_engine.shot.load(std::memory_order_acquire);
 }

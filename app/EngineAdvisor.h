@@ -12,7 +12,7 @@ public:
 
     std::vector<int32_t> Decide(const std::string& state) override;
     bool IsSearching() override;
-    bool HasShot() override;
+    ShotPoint Shot() override;
 
 private:
     Engine& m_engine;

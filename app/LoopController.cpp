@@ -257,7 +257,7 @@ void LoopController::AutoPlayStep()
         m_timers.StartTimer(IDT_SHOT_WAIT, kSearchPollMs);
         return;
     }
-    m_reader.PerformActions(actions);
+    Perform(state, actions);
     m_stepReady = true;
 
     if (playHintPending) {
@@ -267,6 +267,16 @@ void LoopController::AutoPlayStep()
         if (!actions.empty() || sinceRequest >= kPlayHintGiveUpMs)
             SwitchAutoPlay();
     }
+}
+
+void LoopController::Perform(const std::string& state, const std::vector<int32_t>& actions)
+{
+    const ActedReading reading{state, actions, m_advisor.Shot()};
+    const uint32_t now = CurrentPlatform().TickCount();
+    if (m_repeats.Holds(reading, now))
+        return; // the game has not yet drawn what these clicks did
+    m_reader.PerformActions(actions);
+    m_repeats.Performed(reading, now);
 }
 
 void LoopController::CheckHoldToStop()
@@ -292,11 +302,11 @@ void LoopController::ShotWaitTimer()
     Guarded([&] {
         // Read again before the click: the area is located afresh and the
         // board as read is current.
-        m_reader.ReadGameState();
-        if (!m_advisor.HasShot())
+        const std::string state = m_reader.ReadGameState();
+        if (!m_advisor.Shot().IsCell())
             return;
         if (autoPlay)
-            m_reader.PerformActions({kFireAction});
+            Perform(state, {kFireAction});
         if (playHintPending)
             SwitchAutoPlay(); // the hinted shot has been fired
     });
@@ -338,7 +348,7 @@ void LoopController::HintWaitTimer()
         return; // polls again in 20 ms
     m_timers.StopTimer(IDT_HINT_WAIT);
     const std::string state = m_reader.ReadGameState();
-    if (m_advisor.HasShot()) {
+    if (m_advisor.Shot().IsCell()) {
         m_hint.SetStateFlags(state);
         m_hint.SetHint({kFireAction});
     }

@@ -11,6 +11,7 @@
 
 #include "app/GameCounters.h"
 #include "app/HoldToStop.h"
+#include "app/RepeatGuard.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -92,6 +93,9 @@ private:
     void MonitorTick();
     void StepTimer();
     void AutoPlayStep();
+    // Hands the actions for this reading to the reader, unless they were
+    // handed over for the same reading moments ago (RepeatGuard).
+    void Perform(const std::string& state, const std::vector<int32_t>& actions);
     void CheckHoldToStop();
     void KeepForegroundTimer();
     void ClockTimer();
@@ -110,6 +114,7 @@ private:
 
     GameCounters m_counters;
     HoldToStop m_hold;
+    RepeatGuard m_repeats;
     bool m_stepReady = true;       // no auto-play step waits for a search
     bool m_clockEnabled = false;   // the clock line may be written
     bool m_foregroundGrace = false; // the game window was given 3 s to come back

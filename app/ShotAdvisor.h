@@ -2,6 +2,8 @@
 // What the game loop asks of the shot engine. EngineAdvisor forwards these
 // to the Engine.
 
+#include "engine/ShotPoint.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ public:
     virtual std::vector<int32_t> Decide(const std::string& state) = 0;
     // A background search is running.
     virtual bool IsSearching() = 0;
-    // The last finished search left a cell to fire at. Read only after
-    // IsSearching has answered false.
-    virtual bool HasShot() = 0;
+    // The cell the last finished search left to fire at; no cell when it
+    // left none. Read only after IsSearching has answered false.
+    virtual ShotPoint Shot() = 0;
 };

@@ -4,7 +4,8 @@
 
 e2e_programs=()
 
-# A fresh folder for this run's log and screenshots; kept only when the run fails.
+# A fresh folder for this run's log and screenshots; kept only when the run
+# fails, or always with KEELMATE_KEEP_RUNS=1.
 rig_begin() { # <name>
   run_dir="$build/e2e/$1-$(date +%Y%m%d-%H%M%S)"
   mkdir -p "$run_dir"
@@ -24,7 +25,7 @@ rig_end() {
   for pid in "${e2e_programs[@]}"; do kill "$pid" 2>/dev/null || true; done
   cleanup_children
   if [ "$rig_ok" = 1 ]; then
-    rm -rf "$run_dir"
+    [ "${KEELMATE_KEEP_RUNS:-0}" = 1 ] || rm -rf "$run_dir"
   else
     echo "e2e: failed; log and screenshots kept in $run_dir" >&2
     [ $status -eq 0 ] && status=1

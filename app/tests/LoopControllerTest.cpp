@@ -157,6 +157,57 @@ TEST_F(LoopTest, AStepWaitsForTheSearchAndFiresItsShot)
     EXPECT_EQ(timers().Elapse(IDT_AUTOPLAY_STEP), 4u * 301u); // a full period after the shot
 }
 
+// The game draws a click's answer some time after the click; a step that
+// reads the screen before that gets the same actions from the engine for the
+// same reading, and they are not performed again until three seconds have
+// shown the click lost.
+TEST_F(LoopTest, ActionsAreNotRepeatedOnAReadingTheGameHasNotRedrawnYet)
+{
+    struct Case {
+        const char* what;
+        std::vector<int32_t> actions;
+        std::function<void(FakeReader&, ScriptedAdvisor&)> change; // after the first click
+        size_t clicksInThreeSteps; // steps 1204 ms apart, the first at 500 ms
+        size_t clicksInFourSteps;  // the fourth 3612 ms after the first click
+    };
+    const Case cases[] = {
+        {"a shot, nothing redrawn", {kFireAction}, [](FakeReader&, ScriptedAdvisor&) {}, 1, 2},
+        {"a button, nothing redrawn", {3}, [](FakeReader&, ScriptedAdvisor&) {}, 1, 2},
+        {"a new cell on the same state", {kFireAction}, [](FakeReader&, ScriptedAdvisor& a) { a.shot = {410, 260}; }, 2, 2},
+        {"the state string changed", {3}, [](FakeReader& r, ScriptedAdvisor&) { r.state[4] = 'X'; }, 2, 2},
+    };
+    for (const Case& c : cases) {
+        FakeReader caseReader;
+        ScriptedAdvisor caseAdvisor;
+        LoopRig rig{desktop, caseReader, caseAdvisor};
+        caseAdvisor.actions = c.actions;
+        caseAdvisor.hasShot = true;
+        rig.controller.Start();
+        rig.controller.ToggleAutoPlay();
+        rig.RunFor(500);
+        ASSERT_EQ(caseReader.performed.size(), 1u) << c.what;
+        c.change(caseReader, caseAdvisor);
+        rig.RunFor(2 * 1204);
+        EXPECT_EQ(caseReader.performed.size(), c.clicksInThreeSteps) << c.what;
+        rig.RunFor(1204);
+        EXPECT_EQ(caseReader.performed.size(), c.clicksInFourSteps) << c.what;
+        rig.controller.Stop();
+    }
+}
+
+TEST_F(LoopTest, TheShotOfAFinishedSearchIsNotFiredAgainByTheNextStep)
+{
+    advisor.startsSearch = true;
+    StartPlaying();
+    loop.RunFor(500);
+    advisor.FinishSearch(true);
+    loop.RunFor(20);
+    ASSERT_EQ(reader.performed.size(), 1u);
+    advisor.actions = {kFireAction}; // the engine's answer while the old board is read
+    loop.RunFor(2 * 1204);
+    EXPECT_EQ(reader.performed.size(), 1u);
+}
+
 TEST_F(LoopTest, ASearchStillRunningWhenAutoPlayStopsClicksNothing)
 {
     advisor.startsSearch = true;

@@ -147,7 +147,7 @@ public:
         return actions;
     }
     bool IsSearching() override { return searching; }
-    bool HasShot() override { return hasShot; }
+    ShotPoint Shot() override { return hasShot ? shot : ShotPoint{}; }
 
     // The running search ends, with a cell or without.
     void FinishSearch(bool withCell)
@@ -161,6 +161,7 @@ public:
     bool startsSearch = false;
     bool searching = false;
     bool hasShot = false;
+    ShotPoint shot{300, 200}; // the cell while hasShot
     bool throws = false;
     int decides = 0;
 };
