@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Keelmate under load: it auto-plays SOAK_GAMES (20) consecutive games with
 # Play Again against the game simulator under Wine, and its resource use is
-# read by ProcessProbe.exe at the start of play and after the last game. In
-# the first game auto-play is switched off for IDLE_SECONDS (60) while the
-# board is shown: Keelmate's CPU share watching it is measured beside that of
-# an idle Wine program (TestWindow.exe) over the same seconds, the floor.
+# read by ProcessProbe.exe at the start of those games and after the last.
+# They follow a first game in which every screen of the game is shown once
+# (what Keelmate keeps of a screen it has seen, the pictures and scales it has
+# tried, it takes there); in that game auto-play is switched off for
+# IDLE_SECONDS (60) while the board is shown: Keelmate's CPU share watching it
+# is measured beside that of an idle Wine program (TestWindow.exe) over the
+# same seconds, the floor. Clicks outside, illegal shots and stalls count
+# every game played, the first one too.
 # Prints last:
 #   soak: games=N finished=F stalls=S clicks_outside=C illegal_shots=I gdi_start=.. gdi_end=..
 #         user_start=.. user_end=.. handles_start=.. handles_end=.. ws_start_kb=.. ws_end_kb=..
@@ -21,7 +25,7 @@ source "$root/e2e/game_rig.sh"
 games=${SOAK_GAMES:-20}
 seed=${SEED:-1}
 idle_seconds=${IDLE_SECONDS:-60}
-timeout=$((300 + 150 * games))
+timeout=$((300 + 150 * (games + 1)))
 keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
 probe=${3:-$build/windows/e2e/ProcessProbe.exe}
@@ -41,7 +45,7 @@ field() { sed -n "s/.*\\b$2=\\(-\\?[0-9]*\\).*/\\1/p" <<<"$1"; } # <probe line> 
 # CPU time of the Unix process behind an X window, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$(xdotool getwindowpid "$1")/stat"; }
 
-rig_start_games "$keelmate" "$simulator" "$games" "$seed" "$log"
+rig_start_games "$keelmate" "$simulator" $((games + 1)) "$seed" "$log"
 rig_press_autoplay "$log"
 started=$rig_started
 
@@ -82,15 +86,34 @@ idle_line="idle: cpu_pct=$(share $((keelmate_after - keelmate_before))) floor_pc
 [ "$samples" -gt 0 ] || fail "Keelmate's dialog gave no tick costs"
 tick_line="tick: grab_us=$((grab_total / samples)) read_us=$((read_total / samples))"
 
-# Play on; the resource counts at the start of play are taken now that every
-# picture and window of the game has been used once.
+# Play on to the end of the first game; the resource counts at the start of
+# the measured games are taken once the second has begun.
 resume_at=$(wc -l <"$log")
-start_counts=$(probe_keelmate)
 rig_press_autoplay "$log" "$resume_at"
+until [ "$(grep -c '"event":"game_start"' "$log" || true)" -ge 2 ]; do
+  [ $((SECONDS - started)) -ge "$timeout" ] && fail "the second game did not begin"
+  sleep 1
+done
+sleep 3
+# Keelmate's first count of its GDI objects reads every entry of the system's
+# GDI table, whose pages then join its working set: about 1.5 MB under Wine,
+# once. That first count is made here, outside the figures.
+echo "first probe: $(probe_keelmate)"
+start_counts=$(probe_keelmate)
 
-while [ "$(grep -c '"event":"game_end"' "$log" || true)" -lt "$games" ]; do
+# After each game: the working set as the system gives it, and the part of
+# the Unix process's resident memory that is its own (heap and stacks, not
+# mapped files), to tell growth of the program's data from pages of code.
+rss_anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$(xdotool getwindowpid "$keelmate_window")/status"; }
+ended=1
+while [ "$ended" -le "$games" ]; do
   [ $((SECONDS - started)) -ge "$timeout" ] && fail "not $games games within $timeout s"
   sleep 2
+  now_ended=$(grep -c '"event":"game_end"' "$log" || true)
+  if [ "$now_ended" -gt "$ended" ]; then
+    ended=$now_ended
+    echo "after game $((ended - 1)): $(probe_keelmate | grep -o 'ws_kb=[0-9-]*') rss_anon_kb=$(rss_anon_kb)"
+  fi
 done
 rig_wait_for "$log" '"name":"game_over"' 30 "game-over screen"
 sleep 5
@@ -109,7 +132,12 @@ summary=$(python3 "$root/e2e/summarize_log.py" "$run_dir/before-idle.jsonl" "$ru
 echo "$summary"
 e2e_line=$(tail -n 1 <<<"$summary")
 ok() { field "$e2e_line" "$1"; }
-soak_line="soak: games=$(ok games) finished=$(ok finished) stalls=$(ok stalls) clicks_outside=$(ok clicks_outside)"
+# The measured games: the log after the first game's end.
+first_end=$(grep -n '"event":"game_end"' "$log" | head -n 1 | cut -d: -f1)
+tail -n +"$((first_end + 1))" "$log" >"$run_dir/measured.jsonl"
+measured_line=$(python3 "$root/e2e/summarize_log.py" "$run_dir/measured.jsonl" | tail -n 1)
+measured() { field "$measured_line" "$1"; }
+soak_line="soak: games=$(measured games) finished=$(measured finished) stalls=$(ok stalls) clicks_outside=$(ok clicks_outside)"
 soak_line+=" illegal_shots=$(ok illegal_shots)"
 for name in gdi user handles; do
   soak_line+=" ${name}_start=$(field "$start_counts" $name) ${name}_end=$(field "$end_counts" $name)"
