@@ -137,8 +137,15 @@ hint_round() {
       break
     fi
   done
-  # None while the opponent fires (no advice then): the check is made again.
-  [ -n "$point" ] || { echo "  no marker after Show Hint; again"; return 2; }
+  # None while the opponent fires (no advice then), nor when the advice is a
+  # button (a weapon offered): Play Hint plays that, and the check is made
+  # again once its request has ended (3 s at most when there is nothing to play).
+  if [ -z "$point" ]; then
+    echo "  no marker after Show Hint; again"
+    xdotool mousemove $((dx + 61)) $((dy + 285)) click 1 mousemove 1000 900
+    sleep 4
+    return 2
+  fi
   hinted=$(display_cell $point)
   clicks=$(count "$log" '"event":"click"')
   xdotool mousemove $((dx + 61)) $((dy + 285)) click 1 mousemove 1000 900
