@@ -17,7 +17,10 @@
 # A count the system cannot give is -1 (Wine implements no GetGuiResources).
 # The tick costs are the mean of the samples read while Keelmate watched.
 #
-#   SOAK_GAMES=20 SEED=1 IDLE_SECONDS=60 e2e/soak.sh [Keelmate.exe] [simulator.exe] [ProcessProbe.exe]
+# BUSY_LOOPS=N runs as many busy shell loops beside the programs for the
+# whole run: the programs under load, as on a machine busy with other work.
+#
+#   SOAK_GAMES=20 SEED=1 IDLE_SECONDS=60 BUSY_LOOPS=0 e2e/soak.sh [Keelmate.exe] [simulator.exe] [ProcessProbe.exe]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$root/e2e/game_rig.sh"
@@ -38,6 +41,10 @@ for program in "$keelmate" "$simulator" "$probe" "$test_window" "$driver"; do
 done
 
 rig_begin soak
+for _ in $(seq "${BUSY_LOOPS:-0}"); do
+  (while :; do :; done) &
+  e2e_programs+=($!)
+done
 log="$run_dir/events.jsonl"
 
 probe_keelmate() { wine "$probe" "$@" "$dialog_title" 2>/dev/null | tr -d '\r'; }
