@@ -114,7 +114,8 @@ private:
     int FindOtherAnchor(const Rect& region);
     bool CheckElement(int position);
     bool CheckPlayAgain();
-    void NarrowToButton(int position, Point found, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // Sets the element's rectangle and its click rectangle around `at`.
+    void PlaceElement(int position, Point at, int32_t left, int32_t top, int32_t right, int32_t bottom);
     int32_t ReadCounter(const Rect& rect);
     // A rectangle of the 100 % layout, relative to the origin, at the page's scale.
     Rect Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const;

@@ -41,12 +41,11 @@ void GameScreen::ReadBoard()
     const ReaderColours& colours = readerColours;
     for (int32_t row = 0; row < kBoardSide; ++row) {
         for (int32_t column = 0; column < kBoardSide; ++column) {
-            const Rect cell = Layout(kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
-                                     kCellRight + kCellPitch * column, kCellBottom + kCellPitch * row);
+            const int32_t left = kCellLeft + kCellPitch * column, top = kCellTop + kCellPitch * row;
+            const int32_t right = kCellRight + kCellPitch * column, bottom = kCellBottom + kCellPitch * row;
+            const Rect cell = Layout(left, top, right, bottom);
             // The shot goes to the middle of the pixels wholly inside the cell.
-            const Rect inner = InnerScaledRect(m_origin, kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row,
-                                               kCellRight + kCellPitch * column, kCellBottom + kCellPitch * row,
-                                               pageScale);
+            const Rect inner = InnerScaledRect(m_origin, left, top, right, bottom, pageScale);
             square s;
             s.x = inner.left + int32_t(inner.Width() / 2);
             s.y = inner.top + int32_t(inner.Height() / 2);

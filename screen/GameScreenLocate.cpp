@@ -449,8 +449,6 @@ void GameScreen::LayOutElements()
 {
     m_elementRects.fill(kUnusedElement);
     m_clickRects.fill(kUnusedElement);
-    for (const ElementOffsets& e : kElementLayout) {
-        m_elementRects[size_t(e.position)] = Layout(e.left, e.top, e.right, e.bottom);
-        m_clickRects[size_t(e.position)] = InnerScaledRect(m_origin, e.left, e.top, e.right, e.bottom, pageScale);
-    }
+    for (const ElementOffsets& e : kElementLayout)
+        PlaceElement(e.position, m_origin, e.left, e.top, e.right, e.bottom);
 }

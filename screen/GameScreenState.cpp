@@ -182,18 +182,18 @@ bool GameScreen::CheckElement(int position)
 
     lastScreenState[size_t(position)] = kSeen;
     if (position == kFirstButtonPosition)
-        NarrowToButton(position, found, -20, -13, 101, 12);
+        PlaceElement(position, found, -20, -13, 101, 12);
     else if (position == kSeventhKindButtonPosition)
-        NarrowToButton(position, found, -5, -9, 78, 11);
+        PlaceElement(position, found, -5, -9, 78, 11);
     return true;
 }
 
-// The element's rectangle and where it is clicked become the 100 %
-// rectangle around the button's picture found at `found`.
-void GameScreen::NarrowToButton(int position, Point found, int32_t left, int32_t top, int32_t right, int32_t bottom)
+// The element's rectangle and where it is clicked: the 100 % rectangle
+// around `at` (the origin, or a button's picture found), at the page's scale.
+void GameScreen::PlaceElement(int position, Point at, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    m_elementRects[size_t(position)] = ScaledRect(found, left, top, right, bottom, pageScale);
-    m_clickRects[size_t(position)] = InnerScaledRect(found, left, top, right, bottom, pageScale);
+    m_elementRects[size_t(position)] = ScaledRect(at, left, top, right, bottom, pageScale);
+    m_clickRects[size_t(position)] = InnerScaledRect(at, left, top, right, bottom, pageScale);
 }
 
 // Play Again: searched in a wide box around the origin and taken only with
@@ -201,13 +201,11 @@ void GameScreen::NarrowToButton(int position, Point found, int32_t left, int32_t
 // button, where it is clicked.
 bool GameScreen::CheckPlayAgain()
 {
-    Rect& rect = m_elementRects[kPlayAgainPosition];
-    rect = Layout(-82, -66, 216, 86);
-    m_clickRects[kPlayAgainPosition] = InnerScaledRect(m_origin, -82, -66, 216, 86, pageScale);
+    PlaceElement(kPlayAgainPosition, m_origin, -82, -66, 216, 86);
     Point found;
-    if (!FindPlayAgain(rect, found))
+    if (!FindPlayAgain(m_elementRects[kPlayAgainPosition], found))
         return false;
-    NarrowToButton(kPlayAgainPosition, found, 30, -12, 152, 15);
+    PlaceElement(kPlayAgainPosition, found, 30, -12, 152, 15);
     lastScreenState[kPlayAgainPosition] = kSeen;
     return true;
 }
