@@ -3,6 +3,8 @@
 # virtual display for all of these checks, driven as a user drives it:
 #   - the zoom reset and the page-size correction happen once each and the
 #     game is clicked afterwards (from the simulator's log);
+#   - while playing, the AutoPlay button shows its Stop face and the two hint
+#     buttons their disabled faces;
 #   - hold-to-stop: the left button held for more than 3 s on the browser's
 #     tab strip, away from the AutoPlay button, ends auto-play: no more
 #     clicks, and the AutoPlay button shows its normal face again;
@@ -95,6 +97,17 @@ rig_game_to_front "$log" 90
 rig_press_autoplay "$log" 120 "$press_button"
 locate_dialog
 until [ "$(count "$log" '"event":"shot"')" -ge 6 ]; do sleep 0.5; done
+
+echo "checks: the buttons while playing"
+# The 100 x 34 button at client (x, y) shows exactly face <id>.
+button_face_is() { # <x> <y> <id>
+  dialog_crop "100x34+$1+$2" "$run_dir/button-$3.png"
+  [ "$(compare -metric AE "$run_dir/button-$3.png" "$root/resources/bitmaps/$3.bmp" null: 2>&1 || true)" = 0 ]
+}
+button_face_is 116 233 153 || fail "the AutoPlay button does not show its Stop face while playing"
+button_face_is 11 233 163 || fail "Show Hint does not show its disabled face while playing"
+button_face_is 11 268 162 || fail "Play Hint does not show its disabled face while playing"
+echo "ok: Stop, and the hint buttons disabled, while playing"
 
 echo "checks: hold-to-stop"
 # A hold that begins just as Keelmate clicks loses its press to the click's

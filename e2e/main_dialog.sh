@@ -3,6 +3,14 @@
 #   - at 96 dots per inch the client area is the skin, 1:1; the board display
 #     continues it; each button shows its normal face; the counter lines are gold;
 #   - the pointer over a button gives its hover face, and leaving takes it away;
+#     moving straight onto the neighbour hands the hover face over to it;
+#   - the left button held on a button gives its pressed face, dragged out
+#     the normal face, dragged back in the pressed face again; a drag that
+#     starts outside the buttons gives no hover face; released over a
+#     clicked button, its hover face is back;
+#   - collapsed, the client area shows the skin's rows 232 to 327 with the
+#     status line, Show Hint its disabled face and Collapse its Expand face;
+#     expanded again, the whole skin and the Collapse face are back;
 #   - closed from the system menu, the program ends with status 0 within three
 #     seconds (Wine itself takes about two to take down a top-level window: a
 #     plain window of e2e/TestWindow.exe closed by its own timer goes from the
@@ -66,6 +74,71 @@ xdotool mousemove $((rig_x + cx + 113)) $((rig_y + cy + 300)); sleep 0.1
 xdotool mousemove $((rig_x + cx + 114)) $((rig_y + cy + 300)); sleep 0.5
 take_shot hover-left
 check "Show Hint back to normal once left" button_shows 11 233 147
+
+# Pointer moves in client pixels; two steps, since a button sees the
+# pointer only once it moves over it.
+point_at() { # <x> <y>
+  xdotool mousemove $((rig_x + cx + $1 - 1)) $((rig_y + cy + $2)); sleep 0.1
+  xdotool mousemove $((rig_x + cx + $1)) $((rig_y + cy + $2)); sleep 0.4
+}
+click_at() { point_at "$1" "$2"; xdotool click 1; sleep 0.4; }
+away() { xdotool mousemove 1200 1000; sleep 0.4; }
+
+echo "hand-off, pressed and dragged"
+point_at 61 250
+point_at 61 285
+take_shot hand-off
+check "moving straight to Play Hint ends Show Hint's hover" button_shows 11 233 147
+check "and starts Play Hint's" button_shows 11 268 145
+xdotool mousedown 1; sleep 0.4
+take_shot pressed
+check "Play Hint pressed face while held" button_shows 11 268 146
+point_at 60 320
+take_shot pressed-dragged-out
+check "held and dragged out: Play Hint normal face" button_shows 11 268 144
+point_at 61 285
+take_shot pressed-dragged-back
+check "dragged back into the held button: pressed face" button_shows 11 268 146
+point_at 5 320
+xdotool mouseup 1; sleep 0.3
+point_at 5 300
+xdotool mousedown 1; sleep 0.2
+point_at 61 250
+take_shot dragged-in
+check "dragged in from outside: Show Hint keeps its normal face" button_shows 11 233 147
+point_at 5 300
+xdotool mouseup 1; sleep 0.2
+away
+
+echo "collapsed"
+click_at 166 285
+away
+take_shot collapsed
+check "collapsed: skin rows 232 to 327 at the top" eval '
+  for p in "0 0" "2 2" "113 0" "113 30" "5 68" "160 70" "200 94" "226 95"; do
+    set -- $p; same_as_bitmap $1 $2 156 $1 $(($2 + 232)) || exit 1
+  done'
+check "collapsed: Show Hint disabled face" button_shows 11 1 163
+check "collapsed: Play Hint normal face" button_shows 11 36 144
+check "collapsed: AutoPlay normal face" button_shows 116 1 150
+check "collapsed: Expand face" button_shows 116 36 141
+check "collapsed: gold status line" test "$(rig_count_near "$shot" 143x17+$((cx + 9))+$((cy + 75)) EECD7C 24)" -ge 8
+click_at 166 53
+away
+take_shot expanded-again
+check "expanded again: the skin down to its status strip" eval '
+  for p in "0 0" "224 100" "5 300" "226 327"; do set -- $p; same_as_bitmap $1 $2 156 $1 $2 || exit 1; done'
+check "expanded again: Collapse face" button_shows 116 268 138
+check "expanded again: Show Hint enabled" button_shows 11 233 147
+
+echo "clicked"
+# AutoPlay without a game does not start: the button stays AutoPlay, and
+# released over it, shows its hover face again (leaving it after a click is
+# checked by the game loop's checks).
+click_at 166 250
+take_shot clicked
+check "released over the button: hover face again" button_shows 116 233 151
+point_at 113 300
 
 echo "closing"
 close_from_system_menu

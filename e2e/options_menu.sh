@@ -2,7 +2,9 @@
 # Under Wine, the running program's menus: the options dialog opened by
 # message, changed and saved (OK), changed and dropped (Cancel), and saved
 # into a read-only folder (reported, old file whole); the about box and the
-# bug-report window; the program running on without the support library.
+# bug-report window; the start-up sound, the options dialog's Browse (a file
+# dialog listing "*.wav" in the program's folder) and Play; the program
+# running on without the support library.
 # Screenshots go to the build folder's e2e-shots.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
@@ -84,6 +86,52 @@ driver wait "Send Bug Report" libBRDlg || fail "bug-report window did not open"
 shot bug-report
 driver command "Send Bug Report" 2
 gone "Send Bug Report" || fail "bug-report window stayed open"
+stop
+
+echo "-- start-up sound, Browse and Play"
+# Two small sounds beside the program; started from another folder, with
+# Wine's trace of the sounds played, whose lines name each file as
+# SoundName=L"C:\\folder\\name.wav".
+python3 - "$work/app" <<'WAV'
+import sys, wave
+for name in ("Quillfen.wav", "chime.wav"):
+    with wave.open(f"{sys.argv[1]}/{name}", "wb") as w:
+        w.setnchannels(1); w.setsampwidth(1); w.setframerate(8000); w.writeframes(bytes([128]) * 800)
+WAV
+printf '[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=Quillfen.wav\r\n' >"$ini"
+app=$(winepath -w "$work/app")
+sounds=$work/sounds.log
+played() { # <Windows path>
+  local traced="SoundName=L\"$(printf '%s' "$1" | sed 's/\\/\\\\/g')\""
+  for _ in $(seq 50); do grep -qF "$traced" "$sounds" && return 0; sleep 0.1; done
+  echo "sounds played: $(grep -o 'SoundName=[^!]*' "$sounds" | tr '\n' ' ')" >&2
+  return 1
+}
+(cd "$work" && WINEDEBUG=+winmm wine app/Keelmate.exe >/dev/null 2>"$sounds") & keelmate=$!
+driver wait "$main" || fail "no main window"
+played "$app\\Quillfen.wav" || fail "no start-up sound from the program's folder"
+driver command "$main" 32771
+driver wait "$options" || fail "options dialog did not open"
+driver command "$options" 1037
+driver wait "Open" || fail "Browse showed no file dialog"
+driver owner "Open" "$options" || fail "the file dialog is not the options dialog's"
+[ "$(driver text "Open" 0x47c | tr -d '\r')" = "*.wav" ] || fail "file name is not \"*.wav\""
+[ "$(driver text "Open" 0x470 | tr -d '\r')" = "Sound files (*.wav)" ] || fail "the files listed are not the sounds"
+shot browse-sound
+driver command "Open" 2
+gone "Open" || fail "file dialog stayed open after Cancel"
+[ "$(driver text "$options" 1040 | tr -d '\r')" = "Quillfen.wav" ] || fail "Cancel changed the sound file"
+driver command "$options" 1037
+driver wait "Open" || fail "Browse showed no file dialog again"
+driver settext "Open" 0x47c chime.wav
+driver command "Open" 1
+gone "Open" || fail "file dialog stayed open after Open"
+chosen=$(driver text "$options" 1040 | tr -d '\r')
+[ "$chosen" = "$app\\chime.wav" ] || fail "Browse chose \"$chosen\", not chime.wav in the program's folder"
+driver command "$options" 1036
+played "$app\\chime.wav" || fail "Play did not play the chosen file"
+driver command "$options" 2
+gone "$options" || fail "options dialog stayed open"
 stop
 
 echo "-- without the support library"

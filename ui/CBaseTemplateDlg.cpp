@@ -84,8 +84,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     } else {
         SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     }
-    if (ProgramSettings.playSoundOnStart && !ProgramSettings.soundFile.empty())
-        sndPlaySoundA(ResolveAppPath(GetAppFolder(), ProgramSettings.soundFile).c_str(), SND_ASYNC);
+    PlayStartupSound();
 
     mainDialogWindow = reinterpret_cast<WindowHandle>(dialog);
     m_tray.Fill(dialog, WM_TRAY_NOTIFY, LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP)));

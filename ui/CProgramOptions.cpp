@@ -160,14 +160,23 @@ void CProgramOptions::OnPlaySound()
 
 void CProgramOptions::OnBrowse()
 {
+    // The list opens where the sound in the edit box is taken from: the
+    // program's folder for a bare name, whatever folder the program was
+    // started in. Only the sound files are listed: the initial name "*.wav"
+    // alone does not filter the list on every system, the filter does.
+    const std::string current = ResolveAppPath(GetAppFolder(), WindowText(GetDlgItem(IDC_SOUND_FILE)));
+    const std::string folder = current.substr(0, current.find_last_of("\\/") + 1);
     char file[MAX_PATH * 4] = "*.wav";
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GetSafeHwnd();
+    dialog.lpstrFilter = "Sound files (*.wav)\0*.wav\0";
+    dialog.nFilterIndex = 1;
     dialog.lpstrFile = file;
     dialog.nMaxFile = DWORD(sizeof file);
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = "wav";
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_EXPLORER;
     if (!GetOpenFileNameA(&dialog))
         return;
     m_form.Values().soundFile = file;

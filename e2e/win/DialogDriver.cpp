@@ -5,6 +5,8 @@
 //   DialogDriver slider <title> <id> <pos>      moves a track bar and tells the dialog
 //   DialogDriver select <title> <id> <index>    selects a combo or list box entry and tells the dialog
 //   DialogDriver text <title> <id>              prints a control's text (0xFFFF: a message box's)
+//   DialogDriver settext <title> <id> <text>    sets a control's text, as typing it would
+//   DialogDriver owner <title> <owner title>    exit code 0 when the window is owned by that one
 //   DialogDriver exists <title> [class]         exit code 0 when such a window is shown
 //   DialogDriver wait <title> [class]           waits up to 10 s for it
 //   DialogDriver close <title>                  posts WM_CLOSE, as the window's close box does
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
         return 0;
     }
     HWND window = Find(title, nullptr);
+    if (window && !std::strcmp(action, "owner") && argc > 3)
+        return GetWindow(window, GW_OWNER) == Find(argv[3], nullptr) ? 0 : 1;
     if (window && !std::strcmp(action, "close"))
         return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
     if (!window || argc < 4)
@@ -90,6 +94,8 @@ int main(int argc, char** argv)
         const bool listBox = !lstrcmpiA(kind, "ListBox");
         SendMessageA(control, listBox ? LB_SETCURSEL : CB_SETCURSEL, WPARAM(Id(argv[4])), 0);
         SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, listBox ? LBN_SELCHANGE : CBN_SELCHANGE), LPARAM(control));
+    } else if (!std::strcmp(action, "settext") && argc > 4) {
+        SetDlgItemTextA(window, id, argv[4]);
     } else if (!std::strcmp(action, "text")) {
         char text[4096] = "";
         GetDlgItemTextA(window, id, text, int(sizeof text));
