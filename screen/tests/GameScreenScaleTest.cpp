@@ -5,6 +5,7 @@
 // the common scales.
 
 #include "screen/tests/GameScreenFixture.h"
+#include "screen/tests/PixelFixtures.h"
 
 #include "screen/PageScale.h"
 
@@ -341,5 +342,64 @@ TEST_F(ScaleGuessTest, ACoveredPageKeepsItsScaleAndItsSize)
         WindowRect now;
         ASSERT_TRUE(desktop.WindowRectOf(game, now));
         EXPECT_EQ(now, l.rect) << "the browser was resized";
+    }
+}
+
+// The game-over counters at every scale the board is read at: the digits are
+// drawn smoothly scaled with the page, and each number reads back as drawn.
+// The widest numbers fill their boxes: the score's ten digits of the largest
+// 32-bit figure, the tokens' eight. At the browser's zoom steps 90 % and
+// 110 % the digits' one-pixel strokes blend too far to be told apart
+// reliably: there a counter reads as drawn or not at all (-1), never as
+// another number.
+TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
+{
+    struct Number {
+        int score, tokens;
+    };
+    const Number numbers[] = {{0, 0}, {5, 5}, {1725, 1725}, {37392, 37392}, {2147483647, 99999999}};
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 0.9, 1.1}) {
+        const bool exact = scale != 0.9 && scale != 1.1;
+        for (const Number& n : numbers) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", score " + std::to_string(n.score) + ", tokens " +
+                         std::to_string(n.tokens));
+            sim::GameSituation s = sim::DefaultSituation(5);
+            s.score = n.score;
+            s.tokens = n.tokens;
+            int passes = 0;
+            const Reading r = ReadAt(s, scale, DpiOf(scale), passes);
+            ASSERT_EQ(r.kind, 5);
+            ASSERT_EQ(pageScale, scale);
+            const int32_t score = screen->ReadGameOverScore(), tokens = screen->ReadGameOverTokens();
+            if (exact) {
+                EXPECT_EQ(score, n.score);
+                EXPECT_EQ(tokens, n.tokens);
+            } else {
+                EXPECT_TRUE(score == n.score || score == -1) << score;
+                EXPECT_TRUE(tokens == n.tokens || tokens == -1) << tokens;
+            }
+        }
+    }
+}
+
+// What is no number is no reading: an empty box, or one whose glyphs are no
+// digits, reads -1 at every scale, never 0.
+TEST_F(ScaleGuessTest, ACounterThatCannotBeReadIsMinusOne)
+{
+    for (double scale : {1.0, 1.25, 0.9}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        int passes = 0;
+        ASSERT_EQ(ReadAt(sim::DefaultSituation(5), scale, DpiOf(scale), passes).kind, 5);
+        // The origin on the page: the page is painted into its own child window.
+        const Point o{screen->Origin().x - layout.pageLeft, screen->Origin().y - layout.pageTop};
+        // The score's box painted over black: no digit at all. The tokens'
+        // box with a white block in it: a glyph that is no digit.
+        fixtures::Fill(page, ScaledRect(o, 73, -145, 170, -120, scale), 0x000000);
+        fixtures::Fill(page, ScaledRect(o, 86, -69, 161, -46, scale), 0x000000);
+        fixtures::Fill(page, ScaledRect(o, 110, -62, 130, -52, scale), 0xFFFFFF);
+        desktop.Paint(pageWindow, page);
+        ASSERT_EQ(screen->ReadGameState()[8], 'X');
+        EXPECT_EQ(screen->ReadGameOverScore(), -1);
+        EXPECT_EQ(screen->ReadGameOverTokens(), -1);
     }
 }
