@@ -110,9 +110,14 @@ private:
     void CorrectPageSize(const WindowRect& windowRect);
     int FindAnchor(const Rect& region, int32_t windowWidth);
     int FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth);
-    // The kind found, at the scale whose anchor fits best where it was
-    // found; kNoScreen when that scale cannot be trusted from this picture.
+    // The kind found, at the scale it was found at unless another scale
+    // finds more of the game there; kNoScreen when that scale cannot be
+    // trusted from this picture.
     int SettleScale(int kind, double scaleBefore, int32_t windowWidth);
+    // How many of the kind's elements a reading would see with the elements
+    // laid out around the origin at the page's scale; the reading's string
+    // is left as it was.
+    int CountElementsSeen(int kind);
     bool FindGameOverAnchor(const Rect& region, int32_t windowWidth);
     int FindOtherAnchor(const Rect& region);
     bool CheckElement(int position);

@@ -10,6 +10,8 @@
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kSeen = 'X';
@@ -165,6 +167,30 @@ std::string GameScreen::ReadGameState()
 
     KeepElementSnapshots();
     return lastScreenState;
+}
+
+int GameScreen::CountElementsSeen(int kind)
+{
+    const std::string saved = lastScreenState;
+    lastScreenState = BlankReading();
+    if (kind == kBoardScreen) {
+        for (int position : kBoardScreenOrder)
+            if (position != kAlwaysSeenOnBoard)
+                CheckElement(position);
+    }
+    for (const KindElements& other : kOtherKinds) {
+        if (other.kind != kind)
+            continue;
+        for (int i = 0; i < other.count; ++i) {
+            if (other.positions[i] == kPlayAgainPosition)
+                CheckPlayAgain();
+            else
+                CheckElement(other.positions[i]);
+        }
+    }
+    const int seen = int(std::count(lastScreenState.begin(), lastScreenState.end(), kSeen));
+    lastScreenState = saved;
+    return seen;
 }
 
 // Looks for the element's templates in its rectangle; the first found marks

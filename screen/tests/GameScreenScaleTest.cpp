@@ -8,8 +8,11 @@
 #include "screen/tests/PixelFixtures.h"
 
 #include "screen/PageScale.h"
+#include "screen/PixelRows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -401,5 +404,56 @@ TEST_F(ScaleGuessTest, ACounterThatCannotBeReadIsMinusOne)
         ASSERT_EQ(screen->ReadGameState()[8], 'X');
         EXPECT_EQ(screen->ReadGameOverScore(), -1);
         EXPECT_EQ(screen->ReadGameOverTokens(), -1);
+    }
+}
+
+// A 100 % page whose colours a browser's colour management or a monitor
+// profile shifted a little: the game is found at 100 % within the search's
+// tolerance, and a neighbouring scale whose smoother drawing fits the
+// shifted colours slightly better must not take its place. Kind, origin and
+// reading are those of the page unshifted, at 96 dots per inch and at 120
+// (where 100 % is found among the other scales).
+TEST_F(ScaleGuessTest, AShiftedColourPageIsReadAt100Percent)
+{
+    struct Shift {
+        const char* name;
+        std::function<uint8_t(uint8_t)> apply;
+    };
+    auto gamma = [](double g) {
+        return [g](uint8_t v) { return uint8_t(std::lround(255.0 * std::pow(v / 255.0, g))); };
+    };
+    const Shift shifts[] = {
+        {"gamma 0.9", gamma(0.9)},
+        {"gamma 1.1", gamma(1.1)},
+        {"brightness +10", [](uint8_t v) { return uint8_t(std::min(255, v + 10)); }},
+    };
+    for (int32_t dpi : {96, 120}) {
+        for (int kind = 1; kind <= 7; ++kind) {
+            int passes = 0;
+            const Reading reference = ReadAt(Busy(kind), 1.0, 96, passes);
+            ASSERT_EQ(reference.kind, kind);
+            const Point origin = screen->Origin();
+            for (const Shift& shift : shifts) {
+                SCOPED_TRACE(std::string(shift.name) + ", dpi " + std::to_string(dpi) + ", kind " +
+                             std::to_string(kind));
+                StartOver();
+                desktop.SetDpi(dpi);
+                OpenScaled(Busy(kind), 1.0);
+                PixelRows rows;
+                ASSERT_TRUE(TopDownRows(page, rows));
+                for (int32_t y = 0; y < rows.height; ++y)
+                    for (int32_t x = 0; x < 3 * rows.width; ++x)
+                        rows.Row(y)[x] = shift.apply(rows.Row(y)[x]);
+                desktop.Paint(pageWindow, page);
+                ASSERT_GT(PassesToFind(24), 0);
+                // Found, then read on: a later pass must not move to another scale.
+                for (int pass = 0; pass < 8; ++pass)
+                    screen->LocateGameArea();
+                EXPECT_EQ(pageScale, 1.0);
+                EXPECT_EQ(screenKind, kind);
+                EXPECT_EQ(screen->Origin(), origin);
+                EXPECT_EQ(screen->ReadGameState(), reference.state);
+            }
+        }
     }
 }

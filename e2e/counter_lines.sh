@@ -1,0 +1,58 @@
+# Keelmate's counter lines read back from the screen and compared with the
+# figures of the simulator's log. Sourced after game_rig.sh and rig.sh, with
+# keelmate_window set (rig_start_keelmate) and the Windows build folder in
+# $windows.
+
+counter_text_sample=$windows/e2e/TextSample.exe
+counter_skin=$root/resources/bitmaps/156.bmp
+
+# Screen position of the dialog's client corner (dx, dy): the skin's top row
+# is its frame colour across the left part (the DISPLAY tab interrupts it).
+locate_dialog() {
+  rig_shot "$keelmate_window" "$run_dir/dialog.png"
+  local left=$(( (rig_w - 227) / 2 )) row
+  row=$(rig_find_row "$run_dir/dialog.png" "$(rig_pixel "$counter_skin" 0 0)" $left $((left + 50)) $((left + 226)))
+  [ "$row" -ge 0 ] || fail "Keelmate's client area not found"
+  dx=$((rig_x + left)) dy=$((rig_y + row))
+}
+
+# A part of the dialog's client area (<w>x<h>+<x>+<y>) into <file>.
+dialog_crop() { # <region> <file>
+  local size=${1%%+*} rest=${1#*+}
+  import -window root -crop "$size+$((dx + ${rest%%+*}))+$((dy + ${rest#*+}))" +repage "$2"
+}
+
+# Client rectangle (x, y, w, h) of the dialog shows <text> exactly as Wine
+# draws it over the skin there.
+line_shows() { # <x> <y> <w> <h> <text> <name>
+  local sample_title="Keelmate text sample $6"
+  wine "$counter_text_sample" "$sample_title" "$(rig_windows_path "$counter_skin")" "$1" "$2" "$3" "$4" "$5" 4000 \
+    >>"$run_dir/wine.out" 2>&1 &
+  local sample_window
+  sample_window=$(rig_wait_window "$sample_title" 50) || fail "the text sample did not appear"
+  sleep 0.5
+  rig_shot "$sample_window" "$run_dir/$6-sample.png"
+  dialog_crop "$3x$4+$1+$2" "$run_dir/$6-dialog.png"
+  wait $! 2>/dev/null || true
+  local differing
+  differing=$(compare -metric AE "$run_dir/$6-dialog.png" "$run_dir/$6-sample.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] || { echo "e2e: line $6 is not \"$5\" ($differing pixels differ)" >&2; return 1; }
+}
+
+# Keelmate's Games, HiScore and Tokens lines show the log's figures; prints
+# the comparison, and fails on a line that differs. <name> tells the runs apart.
+check_counters() { # <log> <name>
+  local games hiscore tokens ok=1
+  read -r games hiscore tokens < <(python3 "$root/e2e/summarize_log.py" "$1" |
+    sed -n 's/^counters: games=\([0-9]*\) hiscore=\([0-9]*\) tokens=\([0-9]*\)$/\1 \2 \3/p')
+  locate_dialog
+  line_shows 9 190 102 13 "Games: $games" "games-$2" || ok=0
+  line_shows 112 190 110 13 "HiScore: $hiscore" "hiscore-$2" || ok=0
+  line_shows 9 206 213 15 "Tokens: $tokens" "tokens-$2" || ok=0
+  if [ $ok = 1 ]; then
+    echo "counters at $2: log games=$games hiscore=$hiscore tokens=$tokens, Keelmate shows the same"
+  else
+    echo "counters at $2: log games=$games hiscore=$hiscore tokens=$tokens, Keelmate shows otherwise (see $run_dir)"
+    fail "Keelmate's counters differ from the simulator's log at $2"
+  fi
+}
