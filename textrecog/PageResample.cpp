@@ -13,6 +13,11 @@ namespace {
 constexpr double kPlaceSlack = 1.5;
 constexpr double kPlaceStep = 0.125;
 
+// Ridges of at least this much ink count as strokes at scales below
+// kRidgeScalesBelow (see ResamplePageRect).
+constexpr double kRidgeInk = 0.3;
+constexpr double kRidgeScalesBelow = 1.2;
+
 // Where each output pixel along one axis reads the capture: the lower screen
 // pixel and the weight (0..1) of the next one; low = -1 outside the capture.
 struct Tap {
@@ -116,9 +121,20 @@ CxImage ResamplePageRect(const CxImage& capture, Point origin, const Rect& layou
     PixelRows out;
     TopDownRows(picture, out);
     const PixelBytes inkBytes(ink), paperBytes(paper);
+    // Near 100 % a one-pixel stroke can keep less than half its ink in
+    // every sample; it still stands out as a ridge between darker samples.
+    // From 125 % on each stroke covers a screen pixel of its own and a ridge
+    // is more often the blend of two strokes' edges.
+    const bool ridges = scale < kRidgeScalesBelow;
+    auto at = [&samples, w, h](int32_t x, int32_t y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0.0 : samples[size_t(y) * size_t(w) + size_t(x)];
+    };
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const uint8_t* colour = samples[size_t(y) * size_t(w) + size_t(x)] >= 0.5 ? inkBytes.bgr : paperBytes.bgr;
+            const double v = at(x, y);
+            const bool ridge = ridges && v >= kRidgeInk &&
+                               ((v > at(x - 1, y) && v > at(x + 1, y)) || (v > at(x, y - 1) && v > at(x, y + 1)));
+            const uint8_t* colour = v >= 0.5 || ridge ? inkBytes.bgr : paperBytes.bgr;
             uint8_t* p = out.Row(y) + 3 * x;
             p[0] = colour[0];
             p[1] = colour[1];
