@@ -3,20 +3,24 @@
 # screen's dots per inch set to match, as a browser draws it on a scaled
 # screen: the simulator's page at 1.25 with Wine at 120 dots per inch, then
 # at 1.5 with Wine at 144. One auto-played game each, from the zoomed page of
-# the wrong size; every click inside its target, no illegal shot, no stall.
-# Prints last "scaled games: passed=N".
+# the wrong size; every click inside its target, no illegal shot, no stall;
+# Keelmate's counters (games, high score, tokens) as the simulator's log
+# has them, the comparison printed. Prints last "scaled games: passed=N".
 #
 #   CASES="120:1.25 144:1.5" e2e/scaled_games.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$root/e2e/game_rig.sh"
+source "$root/e2e/rig.sh"
 
 keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
+windows=$(dirname "$(dirname "$keelmate")")
+source "$root/e2e/counter_lines.sh"
 cases=${CASES:-"120:1.25 144:1.5"}
 passed=0
 
-for program in "$keelmate" "$simulator" "$(dirname "$simulator")/keelmate_press_button.exe"; do
+for program in "$keelmate" "$simulator" "$(dirname "$simulator")/keelmate_press_button.exe" "$counter_text_sample"; do
   [ -f "$program" ] || { echo "scaled games: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 
@@ -41,6 +45,10 @@ for case in $cases; do
     sleep 1
   done
   python3 "$root/e2e/summarize_log.py" --check 1 --check-corrections "$log" || fail "the game at $scale was not played cleanly"
+  # Keelmate reads the counters on the game-over screen that follows.
+  rig_wait_for "$log" '"name":"game_over"' 30 "game-over screen"
+  sleep 3
+  check_counters "$log" "$scale"
   rig_stop_programs
   passed=$((passed + 1))
 done

@@ -60,10 +60,11 @@ public:
     // ---- reading ----
     // The screen-state string of this moment: always 33 characters, 'X' for
     // each element on screen. Blank when the game area is not found, or when
-    // what the reading rests on (the grid on the board screen, the counters
-    // on the game-over screen) is covered by a window in front of the game or
-    // lies off the monitors; the previous string while the primary mouse
-    // button is held. The button is read once per call.
+    // what the reading rests on (the grid's cells on the board screen, the
+    // counters on the game-over screen) is covered by a window in front of
+    // the game, lies off the monitors or beyond the game window's edge; an
+    // element the window's edge cuts is not on screen. The previous string
+    // while the primary mouse button is held. The button is read once per call.
     std::string ReadGameState();
     // Classifies the 100 cells of the opponent's grid into the engine's screenBoard.
     void ReadBoard();
@@ -71,8 +72,9 @@ public:
     void KeepBoardPicture(const Rect& rect);
     // Gives every element on screen whose snapshot is still empty its picture.
     void KeepElementSnapshots();
-    // The numbers shown on the game-over screen, read above Play Again; -1
-    // while the counter is covered or off the monitors.
+    // The numbers shown on the game-over screen, read above Play Again at the
+    // page's scale; -1 while the counter is covered, off the monitors or cut
+    // by the window's edge, and when what it shows is not a number.
     int32_t ReadGameOverTokens();
     int32_t ReadGameOverScore();
 
@@ -98,8 +100,9 @@ public:
 private:
     bool LocatePass();
     // The window-relative rectangle (edges inclusive) shows on screen what the
-    // game window draws there: wholly on the monitors, no window in front of
-    // the game over it, and the window's rectangle could be read.
+    // game window draws there: wholly inside the window's copy, wholly on the
+    // monitors, no window in front of the game over it, and the window's
+    // rectangle could be read.
     bool AreaOnScreen(const Rect& rect) const;
     void LayOutElements();
     void PrepareWindow(const WindowRect& windowRect);
@@ -107,16 +110,22 @@ private:
     void CorrectPageSize(const WindowRect& windowRect);
     int FindAnchor(const Rect& region, int32_t windowWidth);
     int FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth);
-    // The kind found, at the scale whose anchor fits best where it was
-    // found; kNoScreen when that scale cannot be trusted from this picture.
+    // The kind found, at the scale it was found at unless another scale
+    // finds more of the game there; kNoScreen when that scale cannot be
+    // trusted from this picture.
     int SettleScale(int kind, double scaleBefore, int32_t windowWidth);
+    // How many of the kind's elements a reading would see with the elements
+    // laid out around the origin at the page's scale; the reading's string
+    // is left as it was.
+    int CountElementsSeen(int kind);
     bool FindGameOverAnchor(const Rect& region, int32_t windowWidth);
     int FindOtherAnchor(const Rect& region);
     bool CheckElement(int position);
     bool CheckPlayAgain();
     // Sets the element's rectangle and its click rectangle around `at`.
     void PlaceElement(int position, Point at, int32_t left, int32_t top, int32_t right, int32_t bottom);
-    int32_t ReadCounter(const Rect& rect);
+    // The counter in `layout`, a rectangle of the 100 % page relative to the origin.
+    int32_t ReadCounter(const Rect& layout);
     // A rectangle of the 100 % layout, relative to the origin, at the page's scale.
     Rect Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 

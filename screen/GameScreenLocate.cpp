@@ -54,7 +54,7 @@ constexpr int32_t kBandHalfWidth = 30;
 // Game-over anchors, their surroundings: a dark text box to the right and an
 // orange edge above or below.
 const int kGameOverTemplates[] = {998, 997, 996};
-constexpr int kTextBoxTolerance = 5;
+constexpr int kTextBoxTolerance = 15;
 constexpr int kTextBoxPixels = 50;
 constexpr int kEdgeTolerance = 35;
 constexpr int kEdgePixels = 10;
@@ -93,10 +93,6 @@ const ElementOffsets kElementLayout[] = {
     {28, 624, 45, 640, 61},    {29, 598, 45, 616, 59},    {30, 587, 46, 605, 60},
 };
 const Rect kUnusedElement{0, 10, 0, 10};
-
-// The anchor picture the last anchor search found, and its tolerance.
-int anchorTemplate = 0;
-int anchorTolerance = 0;
 
 bool Contains(const std::string& text, const char* part)
 {
@@ -334,8 +330,6 @@ bool FindPlayAgain(const Rect& region, Point& found)
     bool seen = false;
     for (int id : kGameOverTemplates) {
         if (FindTemplate(id, region, found)) {
-            anchorTemplate = id;
-            anchorTolerance = kGameOverTolerance;
             seen = true;
             break;
         }
@@ -381,30 +375,49 @@ int GameScreen::FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth)
 
 // An anchor a few per cent smaller or larger passes the search on the same
 // picture, and a smaller one fits where a region's edge cuts the right one
-// off: the scale taken is the one whose drawing of the anchor found fits the
-// picture best around it. A scale other than the one the pass began with is
-// taken only from a picture that shows the whole game area, since a window
-// over the game leaves part of a picture that anything may match.
+// off. The scale the anchor was found at is kept: another scale is taken only
+// when it finds more of the game around its own anchor (the screen's
+// elements), never because its drawing fits the picture slightly better, as
+// a smoother drawing does on a page whose colours are shifted a little. A
+// scale other than the one the pass began with is taken only from a picture
+// that shows the whole game area, since a window over the game leaves part
+// of a picture that anything may match.
 int GameScreen::SettleScale(int kind, double scaleBefore, int32_t windowWidth)
 {
     const double largest = *std::max_element(std::begin(kCommonScales), std::end(kCommonScales));
     const int32_t half = ScaledOffset(kConfirmHalfSize, largest);
     const Rect box{anchorPoint.x - half, anchorPoint.y - half, anchorPoint.x + half, anchorPoint.y + half};
-    const int templateId = anchorTemplate;
     const double foundAt = pageScale;
-    double bestScale = foundAt, bestError = -1.0;
-    searchTolerance = anchorTolerance;
+    const Point foundPoint = anchorPoint;
+    m_origin = anchorPoint;
+    LayOutElements();
+    int bestSeen = CountElementsSeen(kind);
+    double bestScale = foundAt;
+    Point bestPoint = foundPoint;
+    int bestKind = kind;
+    bool bestLeftThird = anchorLeftThird;
     for (double scale : kCommonScales) {
-        searchScale = scale;
-        const double error = TemplateFitError(templateId, box);
-        if (error >= 0.0 && (bestError < 0.0 || error < bestError)) {
-            bestError = error;
+        if (scale == foundAt)
+            continue;
+        pageScale = searchScale = scale;
+        const int found = FindAnchor(box, windowWidth);
+        if (found == kNoScreen)
+            continue;
+        m_origin = anchorPoint;
+        LayOutElements();
+        const int seen = CountElementsSeen(found);
+        if (seen > bestSeen) {
+            bestSeen = seen;
             bestScale = scale;
+            bestPoint = anchorPoint;
+            bestKind = found;
+            bestLeftThird = anchorLeftThird;
         }
     }
     pageScale = searchScale = bestScale;
-    if (bestScale != foundAt)
-        kind = FindAnchor(box, windowWidth);
+    anchorPoint = bestPoint;
+    anchorLeftThird = bestLeftThird;
+    kind = bestKind;
 
     m_origin = anchorPoint;
     // The game area reaches past the page's edges (it spans what every kind
@@ -435,11 +448,8 @@ int GameScreen::FindOtherAnchor(const Rect& region)
     searchTolerance = kAnchorTolerance;
     for (const AnchorSet& set : kOtherAnchors) {
         for (int i = 0; i < set.count; ++i) {
-            if (FindTemplate(set.templates[i], region, anchorPoint)) {
-                anchorTemplate = set.templates[i];
-                anchorTolerance = kAnchorTolerance;
+            if (FindTemplate(set.templates[i], region, anchorPoint))
                 return set.kind;
-            }
         }
     }
     return kNoScreen;

@@ -10,6 +10,8 @@
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kSeen = 'X';
@@ -86,10 +88,17 @@ constexpr int kCounterTolerance = 25;
 // Pixels an element's search rectangle grows by on a page not at 100 %.
 constexpr int32_t kScaledSearchMargin = 2;
 
-// The opponent's grid with a small margin, and the two counters above Play Again.
+// The opponent's grid with a small margin (the picture the board display
+// shows), the grid's 100 cells alone (what must be on view for the grid to
+// be read), and the two counters above Play Again.
 Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, pageScale); }
-Rect TokensArea(Point o) { return ScaledRect(o, 90, -65, 157, -50, pageScale); }
-Rect ScoreArea(Point o) { return ScaledRect(o, 77, -141, 166, -124, pageScale); }
+Rect CellsArea(Point o) { return ScaledRect(o, 218, -26, 484, 238, pageScale); }
+// The counters as rectangles of the 100 % page, relative to the origin.
+const Rect kTokensLayout{90, -65, 157, -50};
+const Rect kScoreLayout{77, -141, 166, -124};
+Rect AtPageScale(Point o, const Rect& r) { return ScaledRect(o, r.left, r.top, r.right, r.bottom, pageScale); }
+Rect TokensArea(Point o) { return AtPageScale(o, kTokensLayout); }
+Rect ScoreArea(Point o) { return AtPageScale(o, kScoreLayout); }
 // Around the origin, every rectangle above and every element's: from the
 // side buttons on the left to the overlay buttons on the right, from the
 // score above to the first kind's button below.
@@ -127,7 +136,7 @@ std::string GameScreen::ReadGameState()
     // What the reading rests on must be what the game shows: a window in
     // front of the game, or the edge of the monitors, would be read as cells
     // or digits.
-    if (screenKind == kBoardScreen && !AreaOnScreen(BoardArea(m_origin)))
+    if (screenKind == kBoardScreen && !AreaOnScreen(CellsArea(m_origin)))
         return lastScreenState;
     if (screenKind == kGameOverScreen &&
         !(AreaOnScreen(TokensArea(m_origin)) && AreaOnScreen(ScoreArea(m_origin))))
@@ -160,6 +169,30 @@ std::string GameScreen::ReadGameState()
     return lastScreenState;
 }
 
+int GameScreen::CountElementsSeen(int kind)
+{
+    const std::string saved = lastScreenState;
+    lastScreenState = BlankReading();
+    if (kind == kBoardScreen) {
+        for (int position : kBoardScreenOrder)
+            if (position != kAlwaysSeenOnBoard)
+                CheckElement(position);
+    }
+    for (const KindElements& other : kOtherKinds) {
+        if (other.kind != kind)
+            continue;
+        for (int i = 0; i < other.count; ++i) {
+            if (other.positions[i] == kPlayAgainPosition)
+                CheckPlayAgain();
+            else
+                CheckElement(other.positions[i]);
+        }
+    }
+    const int seen = int(std::count(lastScreenState.begin(), lastScreenState.end(), kSeen));
+    lastScreenState = saved;
+    return seen;
+}
+
 // Looks for the element's templates in its rectangle; the first found marks
 // it seen. The buttons of kinds 1 and 7 narrow their rectangle to the button
 // found, so that a click and the snapshot hit the button itself.
@@ -180,11 +213,15 @@ bool GameScreen::CheckElement(int position)
     if (!seen)
         return false;
 
-    lastScreenState[size_t(position)] = kSeen;
     if (position == kFirstButtonPosition)
         PlaceElement(position, found, -20, -13, 101, 12);
     else if (position == kSeventhKindButtonPosition)
         PlaceElement(position, found, -5, -9, 78, 11);
+    // An element the window's edge cuts is not on view: its picture is partly
+    // outside the copy and a click in it could land beyond the window.
+    if (!IsInside24BitImage(windowCapture, rect))
+        return false;
+    lastScreenState[size_t(position)] = kSeen;
     return true;
 }
 
@@ -206,6 +243,8 @@ bool GameScreen::CheckPlayAgain()
     if (!FindPlayAgain(m_elementRects[kPlayAgainPosition], found))
         return false;
     PlaceElement(kPlayAgainPosition, found, 30, -12, 152, 15);
+    if (!IsInside24BitImage(windowCapture, m_elementRects[kPlayAgainPosition]))
+        return false;
     lastScreenState[kPlayAgainPosition] = kSeen;
     return true;
 }
@@ -227,24 +266,28 @@ void GameScreen::KeepElementSnapshots()
     }
 }
 
-int32_t GameScreen::ReadCounter(const Rect& rect)
+// A counter is read at the page's scale; no digit, or a glyph that is no
+// digit, is no reading (-1), never a 0 the counters would take for a score.
+int32_t GameScreen::ReadCounter(const Rect& layout)
 {
-    if (!AreaOnScreen(rect))
+    if (!AreaOnScreen(AtPageScale(m_origin, layout)))
         return -1;
     m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphs);
-    std::string text = m_recog.ReadText(rect.left, rect.top, rect.right, rect.bottom, kCounterInk,
-                                        kCounterBackground, false, kCounterTolerance, 1, true);
+    const std::string text = m_recog.ReadScaledText(layout, pageScale, kCounterInk, kCounterBackground,
+                                                     kCounterTolerance, 1, true);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
     return TextRecog::ParseNumber(text);
 }
 
 int32_t GameScreen::ReadGameOverTokens()
 {
-    return ReadCounter(TokensArea(m_origin));
+    return ReadCounter(kTokensLayout);
 }
 
 int32_t GameScreen::ReadGameOverScore()
 {
-    return ReadCounter(ScoreArea(m_origin));
+    return ReadCounter(kScoreLayout);
 }
 
 bool GameScreen::AreaOnScreen(const Rect& rect) const
@@ -256,5 +299,8 @@ bool GameScreen::AreaOnScreen(const Rect& rect) const
     // Edges inclusive: one more column and row than right - left.
     const WindowRect area{window.left + rect.left, window.top + rect.top, window.left + rect.right + 1,
                           window.top + rect.bottom + 1};
-    return RectOnMonitors(area, platform.MonitorRects()) && platform.WindowsInFront(m_window, area).empty();
+    // Inside the window's copy first: beyond the window's own edge the copy
+    // holds no page (black), however the monitors and other windows lie.
+    return IsInside24BitImage(windowCapture, rect) && RectOnMonitors(area, platform.MonitorRects()) &&
+           platform.WindowsInFront(m_window, area).empty();
 }

@@ -4,9 +4,11 @@
 #include "screen/PixelRows.h"
 #include "screen/WindowCapture.h"
 #include "textrecog/GlyphMatch.h"
+#include "textrecog/PageResample.h"
 #include "textrecog/RunList.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -98,9 +100,52 @@ char TextRecog::RecogniseGlyph(const CxImage& glyph, uint32_t textColour, uint32
 std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t textColour,
                                 uint32_t backgroundColour, bool dump, int tolerance, int gap, bool trim)
 {
+    return ReadTextIn(windowCapture, Rect{left, top, right, bottom}, textColour, backgroundColour, dump, tolerance,
+                      gap, trim);
+}
+
+std::string TextRecog::ReadScaledText(const Rect& layout, double scale, uint32_t textColour,
+                                      uint32_t backgroundColour, int tolerance, int gap, bool trim)
+{
+    const Point origin{m_originX, m_originY};
+    if (scale == 1.0)
+        return ReadText(origin.x + layout.left, origin.y + layout.top, origin.x + layout.right,
+                        origin.y + layout.bottom, textColour, backgroundColour, false, tolerance, gap, trim);
+    // Each placement the page may have is read; placements beside the
+    // page's own blur the strokes into glyphs that are no digit, or none.
+    std::map<std::string, int> votes;
+    for (double shiftY : PlacementShifts())
+        for (double shiftX : PlacementShifts()) {
+            const CxImage picture = ResamplePageRect(windowCapture, origin, layout, scale, shiftX, shiftY,
+                                                     textColour, backgroundColour);
+            if (!picture.IsValid())
+                return std::string();
+            const std::string text = ReadTextIn(picture, Rect{0, 0, picture.Width() - 1, picture.Height() - 1},
+                                                textColour, backgroundColour, false, tolerance, gap, trim);
+            if (!text.empty() && text.find('.') == std::string::npos)
+                ++votes[text];
+        }
+    // The reading most placements agree on; none, or a tie, is no reading.
+    std::string best;
+    int most = 0;
+    bool tie = false;
+    for (const auto& [text, count] : votes) {
+        if (count > most) {
+            best = text;
+            most = count;
+            tie = false;
+        } else if (count == most) {
+            tie = true;
+        }
+    }
+    return tie ? std::string() : best;
+}
+
+std::string TextRecog::ReadTextIn(const CxImage& source, const Rect& rect, uint32_t textColour,
+                                  uint32_t backgroundColour, bool dump, int tolerance, int gap, bool trim)
+{
     std::string text;
-    const Rect rect{left, top, right, bottom};
-    CxImage picture = CaptureRegion(rect);
+    CxImage picture = CopyRegion(source, rect);
     if (!picture.IsValid())
         return text;
     ThresholdImage(picture, textColour, backgroundColour, tolerance);
@@ -111,13 +156,13 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
         int32_t e = s < 0 ? -1 : FindGlyphEnd(picture, rect, s + 1, textColour);
         if (e < 0)
             break;
-        Rect glyphRect{left + s, top, left + e, bottom};
+        Rect glyphRect{rect.left + s, rect.top, rect.left + e, rect.bottom};
         int32_t firstRow, lastRow;
         if (trim && InkedRows(picture, s, e, textColour, firstRow, lastRow)) {
-            glyphRect.top = top + firstRow;
-            glyphRect.bottom = top + lastRow;
+            glyphRect.top = rect.top + firstRow;
+            glyphRect.bottom = rect.top + lastRow;
         }
-        CxImage glyph = CaptureRegion(glyphRect);
+        CxImage glyph = CopyRegion(source, glyphRect);
         char c = RecogniseGlyph(glyph, textColour, backgroundColour, tolerance);
         if (c == '.' && dump)
             DumpGlyph(glyph, textColour, backgroundColour, tolerance);

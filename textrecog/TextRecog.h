@@ -15,8 +15,8 @@ class TextRecog {
 public:
     virtual ~TextRecog() = default;
 
-    // Stores the window read, the game area's origin (kept with the reading,
-    // not used by the recognition) and the template set to match with.
+    // Stores the window read, the game area's origin (what ReadScaledText's
+    // rectangles are relative to) and the template set to match with.
     void Init(WindowHandle window, int32_t originX, int32_t originY, int32_t templateSet);
 
     // Reads the glyphs of rectangle (left, top, right, bottom), edges
@@ -26,6 +26,14 @@ public:
     // its inked rows; `dump` saves unrecognised glyphs (see DumpGlyph).
     std::string ReadText(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t textColour,
                          uint32_t backgroundColour, bool dump, int tolerance, int gap, bool trim);
+
+    // The same reading of a page drawn at `scale` (1.25 for 125 %): `layout`
+    // is the rectangle of the 100 % page, relative to the origin Init stored
+    // (the screen pixel holding the centre of the origin's page pixel). Away
+    // from 1.0 the rectangle is first resampled back to 100 % (see
+    // PageResample.h), since the digit templates describe 100 % pixels.
+    std::string ReadScaledText(const Rect& layout, double scale, uint32_t textColour, uint32_t backgroundColour,
+                               int tolerance, int gap, bool trim);
 
     // Column scans of a thresholded picture over the width of `rect`, from
     // column `from` on. FindGlyphStart waits for a blank column, then answers
@@ -53,6 +61,11 @@ public:
     int32_t TemplateSet() const { return m_templateSet; }
 
 protected:
+    // ReadText over rectangle `rect` of any picture: the glyphs are cut from
+    // and matched in `source`.
+    std::string ReadTextIn(const CxImage& source, const Rect& rect, uint32_t textColour, uint32_t backgroundColour,
+                           bool dump, int tolerance, int gap, bool trim);
+
     // Developer aid: saves a glyph that read as '.' as a numbered BMP file in
     // the dump folder, once per distinct picture, and appends its run list
     // with the checksum and file number to "trace.txt" there.

@@ -5,10 +5,14 @@
 // the common scales.
 
 #include "screen/tests/GameScreenFixture.h"
+#include "screen/tests/PixelFixtures.h"
 
 #include "screen/PageScale.h"
+#include "screen/PixelRows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -341,5 +345,115 @@ TEST_F(ScaleGuessTest, ACoveredPageKeepsItsScaleAndItsSize)
         WindowRect now;
         ASSERT_TRUE(desktop.WindowRectOf(game, now));
         EXPECT_EQ(now, l.rect) << "the browser was resized";
+    }
+}
+
+// The game-over counters at every scale the board is read at: the digits are
+// drawn smoothly scaled with the page, and each number reads back as drawn.
+// The widest numbers fill their boxes: the score's ten digits of the largest
+// 32-bit figure, the tokens' eight. At the browser's zoom steps 90 % and
+// 110 % the digits' one-pixel strokes blend too far to be told apart
+// reliably: there a counter reads as drawn or not at all (-1), never as
+// another number.
+TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
+{
+    struct Number {
+        int score, tokens;
+    };
+    const Number numbers[] = {{0, 0}, {5, 5}, {1725, 1725}, {37392, 37392}, {2147483647, 99999999}};
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 0.9, 1.1}) {
+        const bool exact = scale != 0.9 && scale != 1.1;
+        for (const Number& n : numbers) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", score " + std::to_string(n.score) + ", tokens " +
+                         std::to_string(n.tokens));
+            sim::GameSituation s = sim::DefaultSituation(5);
+            s.score = n.score;
+            s.tokens = n.tokens;
+            int passes = 0;
+            const Reading r = ReadAt(s, scale, DpiOf(scale), passes);
+            ASSERT_EQ(r.kind, 5);
+            ASSERT_EQ(pageScale, scale);
+            const int32_t score = screen->ReadGameOverScore(), tokens = screen->ReadGameOverTokens();
+            if (exact) {
+                EXPECT_EQ(score, n.score);
+                EXPECT_EQ(tokens, n.tokens);
+            } else {
+                EXPECT_TRUE(score == n.score || score == -1) << score;
+                EXPECT_TRUE(tokens == n.tokens || tokens == -1) << tokens;
+            }
+        }
+    }
+}
+
+// What is no number is no reading: an empty box, or one whose glyphs are no
+// digits, reads -1 at every scale, never 0.
+TEST_F(ScaleGuessTest, ACounterThatCannotBeReadIsMinusOne)
+{
+    for (double scale : {1.0, 1.25, 0.9}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        int passes = 0;
+        ASSERT_EQ(ReadAt(sim::DefaultSituation(5), scale, DpiOf(scale), passes).kind, 5);
+        // The origin on the page: the page is painted into its own child window.
+        const Point o{screen->Origin().x - layout.pageLeft, screen->Origin().y - layout.pageTop};
+        // The score's box painted over black: no digit at all. The tokens'
+        // box with a white block in it: a glyph that is no digit.
+        fixtures::Fill(page, ScaledRect(o, 73, -145, 170, -120, scale), 0x000000);
+        fixtures::Fill(page, ScaledRect(o, 86, -69, 161, -46, scale), 0x000000);
+        fixtures::Fill(page, ScaledRect(o, 110, -62, 130, -52, scale), 0xFFFFFF);
+        desktop.Paint(pageWindow, page);
+        ASSERT_EQ(screen->ReadGameState()[8], 'X');
+        EXPECT_EQ(screen->ReadGameOverScore(), -1);
+        EXPECT_EQ(screen->ReadGameOverTokens(), -1);
+    }
+}
+
+// A 100 % page whose colours a browser's colour management or a monitor
+// profile shifted a little: the game is found at 100 % within the search's
+// tolerance, and a neighbouring scale whose smoother drawing fits the
+// shifted colours slightly better must not take its place. Kind, origin and
+// reading are those of the page unshifted, at 96 dots per inch and at 120
+// (where 100 % is found among the other scales).
+TEST_F(ScaleGuessTest, AShiftedColourPageIsReadAt100Percent)
+{
+    struct Shift {
+        const char* name;
+        std::function<uint8_t(uint8_t)> apply;
+    };
+    auto gamma = [](double g) {
+        return [g](uint8_t v) { return uint8_t(std::lround(255.0 * std::pow(v / 255.0, g))); };
+    };
+    const Shift shifts[] = {
+        {"gamma 0.9", gamma(0.9)},
+        {"gamma 1.1", gamma(1.1)},
+        {"brightness +10", [](uint8_t v) { return uint8_t(std::min(255, v + 10)); }},
+    };
+    for (int32_t dpi : {96, 120}) {
+        for (int kind = 1; kind <= 7; ++kind) {
+            int passes = 0;
+            const Reading reference = ReadAt(Busy(kind), 1.0, 96, passes);
+            ASSERT_EQ(reference.kind, kind);
+            const Point origin = screen->Origin();
+            for (const Shift& shift : shifts) {
+                SCOPED_TRACE(std::string(shift.name) + ", dpi " + std::to_string(dpi) + ", kind " +
+                             std::to_string(kind));
+                StartOver();
+                desktop.SetDpi(dpi);
+                OpenScaled(Busy(kind), 1.0);
+                PixelRows rows;
+                ASSERT_TRUE(TopDownRows(page, rows));
+                for (int32_t y = 0; y < rows.height; ++y)
+                    for (int32_t x = 0; x < 3 * rows.width; ++x)
+                        rows.Row(y)[x] = shift.apply(rows.Row(y)[x]);
+                desktop.Paint(pageWindow, page);
+                ASSERT_GT(PassesToFind(24), 0);
+                // Found, then read on: a later pass must not move to another scale.
+                for (int pass = 0; pass < 8; ++pass)
+                    screen->LocateGameArea();
+                EXPECT_EQ(pageScale, 1.0);
+                EXPECT_EQ(screenKind, kind);
+                EXPECT_EQ(screen->Origin(), origin);
+                EXPECT_EQ(screen->ReadGameState(), reference.state);
+            }
+        }
     }
 }
