@@ -1,0 +1,105 @@
+#include "engine/LearnedDraws.h"
+
+#include <algorithm>
+
+#include "engine/Fleet.h"
+#include "engine/Random.h"
+
+namespace {
+
+// The placement's cells and their eight neighbours on the grid.
+CellMask Around(const CellMask& placement)
+{
+    CellMask around;
+    ForEachCell(placement, [&](int cell) {
+        const int row = cell / kBoardSide, column = cell % kBoardSide;
+        for (int r = std::max(0, row - 1); r <= std::min(kBoardSide - 1, row + 1); ++r) {
+            for (int c = std::max(0, column - 1); c <= std::min(kBoardSide - 1, column + 1); ++c) {
+                around.Set(r * kBoardSide + c);
+            }
+        }
+    });
+    return around;
+}
+
+// One entry for every placement on the grid, so none is out of reach however
+// many games are counted, and the rest in proportion to count + smoothing,
+// filled along the cumulative shares.
+std::vector<uint8_t> DrawTable(const LearnedFleets& learned, int length)
+{
+    const CellMask* byDraw = ShipPlacements::ForLength(length).ByDraw();
+    std::vector<int> onGrid;
+    double total = 0;
+    for (int p = 0; p < ShipPlacements::kDrawCount; ++p) {
+        if (!byDraw[p].Intersects(kOffGrid)) {
+            onGrid.push_back(p);
+            total += learned.At(length, p) + LearnedDraws::kSmoothing;
+        }
+    }
+    std::vector<uint8_t> table;
+    table.reserve(LearnedDraws::kTableSize);
+    const double shared = LearnedDraws::kTableSize - static_cast<double>(onGrid.size());
+    double cumulative = 0;
+    for (size_t k = 0; k < onGrid.size(); ++k) {
+        const int p = onGrid[k];
+        cumulative += (learned.At(length, p) + LearnedDraws::kSmoothing) / total;
+        const size_t end = std::min<size_t>(LearnedDraws::kTableSize, k + 1 + static_cast<size_t>(cumulative * shared + 0.5));
+        do {
+            table.push_back(static_cast<uint8_t>(p));
+        } while (table.size() < end);
+    }
+    table.resize(LearnedDraws::kTableSize, static_cast<uint8_t>(onGrid.back()));
+    return table;
+}
+
+// How often fleets drawn from the tables keep their ships apart with no rule
+// making them: a fixed number of fleets from a fixed seed, the same every time.
+double ApartByChance(const LearnedDraws& draws)
+{
+    constexpr int kFleets = 4000;
+    RandomSequence random(12345);
+    int apart = 0;
+    for (int fleet = 0; fleet < kFleets; ++fleet) {
+        CellMask occupied;
+        for (const FleetShip& ship : kFleet) {
+            const uint8_t* table = draws.TableFor(ship.length);
+            const CellMask* byDraw = ShipPlacements::ForLength(ship.length).ByDraw();
+            CellMask placement;
+            do {
+                placement = byDraw[table[random.Next()]];
+            } while (placement.Intersects(occupied));
+            occupied |= placement;
+        }
+        apart += ShipsApart(occupied) ? 1 : 0;
+    }
+    return static_cast<double>(apart) / kFleets;
+}
+
+} // namespace
+
+LearnedDraws::LearnedDraws(const LearnedFleets& learned)
+{
+    for (int length = LearnedFleets::kMinLength; length <= LearnedFleets::kMaxLength; ++length) {
+        const size_t i = size_t(length - LearnedFleets::kMinLength);
+        m_tables[i] = DrawTable(learned, length);
+        const CellMask* byDraw = ShipPlacements::ForLength(length).ByDraw();
+        for (int p = 0; p < ShipPlacements::kDrawCount; ++p) {
+            m_around[i][size_t(p)] = byDraw[p].Intersects(kOffGrid) ? kOffGrid : Around(byDraw[p]);
+        }
+    }
+    // Layouts built apart make a share m of all; the others keep their ships
+    // apart by chance (u), so apart fleets make m + (1 - m) u of the layouts,
+    // which is set to the learned share f (half a fleet either way keeps f off 0 and 1).
+    const double u = ApartByChance(*this);
+    const double f = (learned.apartGames + 0.5) / (learned.games + 1.0);
+    const double m = u < 1 ? std::clamp((f - u) / (1 - u), 0.0, 1.0) : 0.0;
+    m_apartShare = static_cast<int32_t>(m * kTableSize + 0.5);
+}
+
+std::shared_ptr<const LearnedDraws> LearnedDrawsFor(const LearnedFleets& learned, bool learningOn)
+{
+    if (!learningOn || !learned.Active()) {
+        return nullptr;
+    }
+    return std::make_shared<const LearnedDraws>(learned);
+}
