@@ -204,9 +204,11 @@ int main(int argc, char** argv)
         const Run& plain = runs[size_t(2 * p)];
         plainCpu.insert(plainCpu.end(), plain.plainCpuMs.begin(), plain.plainCpuMs.end());
         learnedCpu.insert(learnedCpu.end(), plain.learnedCpuMs.begin(), plain.learnedCpuMs.end());
-        std::printf("  %-10s share of layouts built apart %5.1f %%, search CPU median plain %.3f ms learned %.3f ms\n",
+        std::printf("  %-10s layouts built apart %5.1f %%; search CPU plain median %.3f ms mean %.3f ms, learned "
+                    "median %.3f ms mean %.3f ms\n",
                     sim::PopulationName(kPopulations[p]), 100.0 * apartShares[size_t(p)] / LearnedDraws::kTableSize,
-                    Median(plain.plainCpuMs), Median(plain.learnedCpuMs));
+                    Median(plain.plainCpuMs), Mean(plain.plainCpuMs), Median(plain.learnedCpuMs),
+                    Mean(plain.learnedCpuMs));
     }
     std::printf("Run time %.0f s\n\n", MillisecondsSince(start) / 1000);
     const double plainMedian = Median(plainCpu);

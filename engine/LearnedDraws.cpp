@@ -66,7 +66,7 @@ double ApartByChance(const LearnedDraws& draws)
             const CellMask* byDraw = ShipPlacements::ForLength(ship.length).ByDraw();
             CellMask placement;
             do {
-                placement = byDraw[table[random.Next()]];
+                placement = byDraw[table[random.Next() & (LearnedDraws::kTableSize - 1)]];
             } while (placement.Intersects(occupied));
             occupied |= placement;
         }

@@ -9,7 +9,7 @@
 #include "engine/LearnedFleets.h"
 
 // What the search draws from when it uses what was learned: for each ship
-// length a table of placement indexes, read with one random value 0..32767,
+// length a table of placement indexes, read with the low 12 bits of one random value,
 // in which each placement on the grid appears in proportion to its count plus
 // kSmoothing (so a placement never seen keeps a share and a few games move
 // the shares little), and the share of layouts built with the ships apart.
@@ -23,7 +23,8 @@
 // learned fleets did.
 class LearnedDraws {
 public:
-    static constexpr int kTableSize = 32768;
+    static constexpr int kTableSize = 4096; // small enough for the four tables to stay in the first-level cache
+    static_assert((kTableSize & (kTableSize - 1)) == 0 && kTableSize <= 32768, "indexed by low bits of a value");
     // Counts added to every placement on the grid.
     static constexpr int32_t kSmoothing = 1;
 
@@ -33,7 +34,7 @@ public:
     const uint8_t* TableFor(int length) const { return m_tables[size_t(length - LearnedFleets::kMinLength)].data(); }
     // A placement's cells and the cells around them, by placement index.
     const CellMask* AroundFor(int length) const { return m_around[size_t(length - LearnedFleets::kMinLength)].data(); }
-    // Out of kTableSize: a layout is built apart when a value 0..32767 falls below it.
+    // Out of kTableSize: a layout is built apart when the low 12 bits of a random value fall below it.
     int32_t ApartShare() const { return m_apartShare; }
 
 private:

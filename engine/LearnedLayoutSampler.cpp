@@ -40,7 +40,7 @@ SampleTally LearnedLayoutSampler::Run(RandomSequence& random, int maxSamples)
         }
         CellMask occupied;
         for (int redrawn = 1;; ++redrawn) {
-            const bool apart = random.Next() < m_apartShare;
+            const bool apart = (random.Next() & (LearnedDraws::kTableSize - 1)) < m_apartShare;
             Placing placing = PlaceFleet(random, apart, occupied, draws);
             if (placing == Placing::Aborted) {
                 tally.aborted = true;
@@ -103,7 +103,7 @@ inline LearnedLayoutSampler::Placing LearnedLayoutSampler::PlaceShip(RandomSeque
         if (failed % LayoutSampler::kDrawsPerBatch == 0 && Aborted()) {
             return Placing::Aborted;
         }
-        index = ship.table[random.Next()];
+        index = ship.table[random.Next() & (LearnedDraws::kTableSize - 1)];
         ++draws;
         if (!byDraw[index].Intersects(taken)) {
             return Placing::Placed;
