@@ -1,9 +1,14 @@
 #include "app/EngineAdvisor.h"
 
+#include "app/FleetLearning.h"
 #include "engine/Engine.h"
 
 std::vector<int32_t> EngineAdvisor::Decide(const std::string& state)
 {
+    if (m_learning) {
+        m_learning->Watch(state, m_engine.screenBoard);
+        m_engine.learned = m_learning->Draws();
+    }
     return m_engine.Decide(state);
 }
 
