@@ -78,7 +78,7 @@ void FleetLearning::Load(const std::string& settingsPath, const std::string& cou
     Renew();
 }
 
-void FleetLearning::Watch(const std::string& state, const Board& board)
+void FleetLearning::Watch(const std::string& state, const Board& board, int shotCell)
 {
     if (IsGameOver(state)) {
         if (m_pending.Any() && m_learned.CountFleet(m_pending)) {
@@ -92,9 +92,15 @@ void FleetLearning::Watch(const std::string& state, const Board& board)
     if (board.empty()) {
         return;
     }
-    const CellMask cells = ShipCellsOf(board);
+    CellMask cells = ShipCellsOf(board);
     std::array<int, kFleetSize> placements{};
-    if (!SplitIntoFleet(cells, placements)) {
+    bool whole = SplitIntoFleet(cells, placements);
+    if (!whole && shotCell >= 0 && shotCell < static_cast<int>(board.size()) && board[size_t(shotCell)].IsUntouched()) {
+        cells.Set(shotCell);
+        whole = SplitIntoFleet(cells, placements);
+    }
+    if (!whole) {
+        m_pending = CellMask();
         m_counted = CellMask(); // a board of another game: its fleet may be counted again
     } else if (!(cells == m_counted)) {
         m_pending = cells;

@@ -113,6 +113,34 @@ TEST(FleetLearning, CountsAWholeFleetOnceAtTheGameOverAfterIt)
     EXPECT_EQ(saved.games, 2);
 }
 
+TEST(FleetLearning, CountsTheFleetWhoseLastCellTheEngineFiredAt)
+{
+    TempFolder folder;
+    FleetLearning learning;
+    learning.Load(folder.File("Quillfen.ini"), folder.File("Quillfen.fleets"));
+    std::vector<std::string> lastShot = kWonBoard;
+    lastShot[5][0] = '.'; // the 4 in column 0 with one cell to find
+    for (int row = 2; row <= 4; ++row) {
+        lastShot[size_t(row)][0] = 'X';
+    }
+    const int shotCell = 50;
+    // The same board with the shot missing, then with the game going on.
+    learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), shotCell);
+    std::vector<std::string> missed = lastShot;
+    missed[5][0] = 'o';
+    learning.Watch(StateWithGameOver(false), BoardFromPicture(missed), shotCell);
+    learning.Watch(StateWithGameOver(true), BoardFromPicture(missed), shotCell);
+    EXPECT_EQ(learning.Fleets(), 0);
+    // A shot at the cell that is not the fleet's is no whole fleet either.
+    learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), 51);
+    learning.Watch(StateWithGameOver(true), BoardFromPicture(lastShot), 51);
+    EXPECT_EQ(learning.Fleets(), 0);
+
+    learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), shotCell);
+    learning.Watch(StateWithGameOver(true), BoardFromPicture(lastShot), shotCell);
+    EXPECT_EQ(learning.Fleets(), 1);
+}
+
 TEST(FleetLearning, DrawsOnlyWithTheOptionOnAndEnoughFleets)
 {
     TempFolder folder;
