@@ -10,7 +10,7 @@
 namespace {
 
 const char* const kSection = "LEARNING";
-const char* const kKey = "LearnFleets";
+const char* const kKey = "LearnFleets:"; // in the style of the other keys: the file shows "LearnFleets:=1"
 
 CellMask ShipCellsOf(const Board& board)
 {
@@ -78,7 +78,7 @@ void FleetLearning::Load(const std::string& settingsPath, const std::string& cou
     Renew();
 }
 
-void FleetLearning::Watch(const std::string& state, const Board& board, int shotCell)
+void FleetLearning::Watch(const std::string& state, const Board& board, const CellMask& shotArea)
 {
     if (IsGameOver(state)) {
         if (m_pending.Any() && m_learned.CountFleet(m_pending)) {
@@ -95,9 +95,31 @@ void FleetLearning::Watch(const std::string& state, const Board& board, int shot
     CellMask cells = ShipCellsOf(board);
     std::array<int, kFleetSize> placements{};
     bool whole = SplitIntoFleet(cells, placements);
-    if (!whole && shotCell >= 0 && shotCell < static_cast<int>(board.size()) && board[size_t(shotCell)].IsUntouched()) {
-        cells.Set(shotCell);
-        whole = SplitIntoFleet(cells, placements);
+    // The shot may have struck any of the untouched cells of its area: the
+    // fleet is whole when exactly one choice of them completes it.
+    std::vector<int> open;
+    ForEachCell(shotArea, [&](int cell) {
+        if (cell < static_cast<int>(board.size()) && board[size_t(cell)].IsUntouched()) {
+            open.push_back(cell);
+        }
+    });
+    if (!whole && open.size() < 16) {
+        int completions = 0;
+        CellMask found;
+        for (uint32_t struck = 1; struck < (1u << open.size()) && completions < 2; ++struck) {
+            CellMask completed = cells;
+            for (size_t k = 0; k < open.size(); ++k) {
+                if (struck & (1u << k)) {
+                    completed.Set(open[k]);
+                }
+            }
+            if (SplitIntoFleet(completed, placements)) {
+                ++completions;
+                found = completed;
+            }
+        }
+        whole = completions == 1;
+        cells = found;
     }
     if (!whole) {
         m_pending = CellMask();

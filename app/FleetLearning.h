@@ -5,8 +5,8 @@
 //
 // A fleet is counted when a game ends with the whole of it found: the last
 // board read before the game-over screen shows all 21 ship cells as hit or
-// sunk, or all but the cell of the shot the engine gave for it, which sank the
-// last ship (the game shows the round won at once, before the board can be
+// sunk, or all but cells struck by the shot the engine gave for it, which sank
+// the last ship (the game shows the round won at once, before the board can be
 // read again). The counts are saved after each such game.
 
 #include "engine/Board.h"
@@ -35,9 +35,9 @@ public:
     void Load(const std::string& settingsPath, const std::string& countsPath);
 
     // Takes one reading: remembers a board that shows the whole fleet and
-    // counts it at the game-over screen that follows. shotCell: the cell of
-    // the engine's last shot on this board, -1 for none.
-    void Watch(const std::string& state, const Board& board, int shotCell = -1);
+    // counts it at the game-over screen that follows. shotArea: the cells
+    // the engine's last shot on this board strikes, none when it has none.
+    void Watch(const std::string& state, const Board& board, const CellMask& shotArea = CellMask());
 
     bool On() const { return m_on; }
     // Switches learning on or off and writes the option.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <thread>
 
 #include "bench/engine_bench.h"
@@ -164,9 +165,10 @@ double Median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    // Optional: the games played and the games learned (for quick runs).
+    // Optional: the games played, the games learned and one population (for quick runs).
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultGames;
     const int learnedGames = argc > 2 ? std::max(0, std::atoi(argv[2])) : kDefaultLearnedGames;
+    const std::string only = argc > 3 ? argv[3] : "";
     const auto start = std::chrono::steady_clock::now();
 
     std::vector<std::vector<Fleet>> fleets;
@@ -188,6 +190,9 @@ int main(int argc, char** argv)
             for (int job; (job = next++) < 2 * kPopulationCount;) {
                 const int p = job / 2;
                 const bool learned = job % 2 == 1;
+                if (!only.empty() && only != sim::PopulationName(kPopulations[p])) {
+                    continue;
+                }
                 runs[size_t(job)] = learned ? Play(fleets[size_t(p)], draws[size_t(p)], nullptr)
                                             : Play(fleets[size_t(p)], nullptr, draws[size_t(p)]);
             }

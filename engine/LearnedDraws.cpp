@@ -22,19 +22,55 @@ CellMask Around(const CellMask& placement)
     return around;
 }
 
+// How far the placement keeps from the border: 0 on it, up to 4 in the middle.
+int Ring(const CellMask& placement)
+{
+    int ring = kBoardSide;
+    ForEachCell(placement, [&](int cell) {
+        const int row = cell / kBoardSide, column = cell % kBoardSide;
+        ring = std::min({ring, row, column, kBoardSide - 1 - row, kBoardSide - 1 - column});
+    });
+    return ring;
+}
+
+// Each placement's weight: its count, plus kSmoothing times the mean count of
+// the placements as far from the border, plus one. Counts of a few hundred
+// games on single placements are mostly chance; the means over a ring are
+// not, and keep what a ring's placements share (edge huggers) while a
+// placement chosen again and again (a favourite layout) still stands out.
+std::vector<double> Weights(const LearnedFleets& learned, int length, const std::vector<int>& onGrid)
+{
+    const CellMask* byDraw = ShipPlacements::ForLength(length).ByDraw();
+    double ringCount[kBoardSide] = {};
+    int ringSize[kBoardSide] = {};
+    for (int p : onGrid) {
+        ringCount[Ring(byDraw[p])] += learned.At(length, p);
+        ++ringSize[Ring(byDraw[p])];
+    }
+    std::vector<double> weights;
+    for (int p : onGrid) {
+        const int ring = Ring(byDraw[p]);
+        weights.push_back(learned.At(length, p) + LearnedDraws::kSmoothing * ringCount[ring] / ringSize[ring] + 1.0);
+    }
+    return weights;
+}
+
 // One entry for every placement on the grid, so none is out of reach however
-// many games are counted, and the rest in proportion to count + smoothing,
-// filled along the cumulative shares.
+// many games are counted, and the rest in proportion to the weights, filled
+// along the cumulative shares.
 std::vector<uint8_t> DrawTable(const LearnedFleets& learned, int length)
 {
     const CellMask* byDraw = ShipPlacements::ForLength(length).ByDraw();
     std::vector<int> onGrid;
-    double total = 0;
     for (int p = 0; p < ShipPlacements::kDrawCount; ++p) {
         if (!byDraw[p].Intersects(kOffGrid)) {
             onGrid.push_back(p);
-            total += learned.At(length, p) + LearnedDraws::kSmoothing;
         }
+    }
+    const std::vector<double> weights = Weights(learned, length, onGrid);
+    double total = 0;
+    for (double weight : weights) {
+        total += weight;
     }
     std::vector<uint8_t> table;
     table.reserve(LearnedDraws::kTableSize);
@@ -42,7 +78,7 @@ std::vector<uint8_t> DrawTable(const LearnedFleets& learned, int length)
     double cumulative = 0;
     for (size_t k = 0; k < onGrid.size(); ++k) {
         const int p = onGrid[k];
-        cumulative += (learned.At(length, p) + LearnedDraws::kSmoothing) / total;
+        cumulative += weights[k] / total;
         const size_t end = std::min<size_t>(LearnedDraws::kTableSize, k + 1 + static_cast<size_t>(cumulative * shared + 0.5));
         do {
             table.push_back(static_cast<uint8_t>(p));

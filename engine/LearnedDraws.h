@@ -10,9 +10,10 @@
 
 // What the search draws from when it uses what was learned: for each ship
 // length a table of placement indexes, read with the low 12 bits of one random value,
-// in which each placement on the grid appears in proportion to its count plus
-// kSmoothing (so a placement never seen keeps a share and a few games move
-// the shares little), and the share of layouts built with the ships apart.
+// in which each placement on the grid appears in proportion to its count
+// smoothed towards the mean count of the placements as far from the border
+// (so a placement never seen keeps a share and a few games move the shares
+// little), and the share of layouts built with the ships apart.
 //
 // Layouts are drawn as the plain search draws them, a ship at a time, each
 // placement drawn again while it leaves no room, so a layout's chance follows
@@ -25,8 +26,8 @@ class LearnedDraws {
 public:
     static constexpr int kTableSize = 4096; // small enough for the four tables to stay in the first-level cache
     static_assert((kTableSize & (kTableSize - 1)) == 0 && kTableSize <= 32768, "indexed by low bits of a value");
-    // Counts added to every placement on the grid.
-    static constexpr int32_t kSmoothing = 1;
+    // Times the mean count of a placement's ring added to its count.
+    static constexpr int32_t kSmoothing = 4;
 
     explicit LearnedDraws(const LearnedFleets& learned);
 

@@ -1,5 +1,6 @@
 #include "app/FleetLearning.h"
 
+#include "engine/ShotScoring.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "settings/Config.h"
 #include "settings/tests/TempFolder.h"
@@ -123,7 +124,7 @@ TEST(FleetLearning, CountsTheFleetWhoseLastCellTheEngineFiredAt)
     for (int row = 2; row <= 4; ++row) {
         lastShot[size_t(row)][0] = 'X';
     }
-    const int shotCell = 50;
+    const CellMask shotCell = CellMask::Cell(50);
     // The same board with the shot missing, then with the game going on.
     learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), shotCell);
     std::vector<std::string> missed = lastShot;
@@ -132,13 +133,44 @@ TEST(FleetLearning, CountsTheFleetWhoseLastCellTheEngineFiredAt)
     learning.Watch(StateWithGameOver(true), BoardFromPicture(missed), shotCell);
     EXPECT_EQ(learning.Fleets(), 0);
     // A shot at the cell that is not the fleet's is no whole fleet either.
-    learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), 51);
-    learning.Watch(StateWithGameOver(true), BoardFromPicture(lastShot), 51);
+    learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), CellMask::Cell(51));
+    learning.Watch(StateWithGameOver(true), BoardFromPicture(lastShot), CellMask::Cell(51));
     EXPECT_EQ(learning.Fleets(), 0);
 
     learning.Watch(StateWithGameOver(false), BoardFromPicture(lastShot), shotCell);
     learning.Watch(StateWithGameOver(true), BoardFromPicture(lastShot), shotCell);
     EXPECT_EQ(learning.Fleets(), 1);
+}
+
+TEST(FleetLearning, CountsTheFleetAnAreaShotFinishedWhenOnlyOneChoiceOfItsCellsCompletesIt)
+{
+    // Every ship sunk but the 2, across (3, 8)-(3, 9), hit on (3, 9).
+    const Board beforeShot = BoardFromPicture({
+        "SSSSS.o...", "o.........", "S.S.S.S...", "S.S.S.S..X", "S.S.S.S...",
+        "S.S.......", "....o.....", "..........", "..........", "..........",
+    });
+    ScoringRules spacedFour, columnOfThree, column;
+    spacedFour.spacedFour = true;
+    columnOfThree.columnOfThree = true;
+    column.column = true;
+    const struct {
+        const char* name;
+        CellMask area;
+        int counted;
+    } cases[] = {
+        {"four cells two apart down column 8: none completes it", ShotArea(spacedFour, 8), 0},
+        {"column 9: (2, 9) or (4, 9) would", ShotArea(column, 9), 0},
+        {"three down column 8 from row 1: only (3, 8) does", ShotArea(columnOfThree, 18), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        FleetLearning learning;
+        learning.Load(folder.File("Quillfen.ini"), folder.File("Quillfen.fleets"));
+        learning.Watch(StateWithGameOver(false), beforeShot, c.area);
+        learning.Watch(StateWithGameOver(true), beforeShot, c.area);
+        EXPECT_EQ(learning.Fleets(), c.counted);
+    }
 }
 
 TEST(FleetLearning, DrawsOnlyWithTheOptionOnAndEnoughFleets)
@@ -155,7 +187,7 @@ TEST(FleetLearning, DrawsOnlyWithTheOptionOnAndEnoughFleets)
     EXPECT_EQ(learning.Status(), "Learned from 19 fleets (learning off)");
 
     learning.SetOn(true);
-    EXPECT_EQ(CConfig(folder.File("Quillfen.ini")).GetInt("LEARNING", "LearnFleets", 0), 1);
+    EXPECT_EQ(CConfig(folder.File("Quillfen.ini")).GetInt("LEARNING", "LearnFleets:", 0), 1);
     EXPECT_EQ(learning.Draws(), nullptr);
     EXPECT_EQ(learning.Status(), "Learned from 19 fleets (used from 20)");
 

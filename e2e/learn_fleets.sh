@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Under Wine: Keelmate with "Learn opponents' fleets" on plays one game against
+# an opponent who reuses favourite layouts (the simulator's --fleets); after
+# it the about box says one fleet was learned, and the counts file lies
+# beside the program. Then the option is switched off from the Options menu
+# (the settings file says so) and the open menu is photographed.
+#
+#   e2e/learn_fleets.sh [Keelmate.exe] [simulator.exe]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$root/e2e/game_rig.sh"
+
+keelmate=${1:-$build/windows/ui/Keelmate.exe}
+simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
+driver_exe="$build/windows/e2e/DialogDriver.exe"
+driver() { wine "$driver_exe" "$@"; }
+
+rig_begin learn
+log="$run_dir/events.jsonl"
+KEELMATE_INI_MORE='[LEARNING] LearnFleets:=1' SIMULATOR_ARGS="--fleets favourite" \
+  rig_start_games "$keelmate" "$simulator" 1 5 "$log"
+rig_press_autoplay "$log" 120 "$press_button"
+rig_wait_for "$log" '"event":"game_end"' 240 "game end"
+rig_wait_for "$log" '"name":"game_over"' 30 "game-over screen"
+# Auto-play reads the game-over screen at its next step, then is switched off.
+for _ in $(seq 50); do [ -f "$run_dir/keelmate/Quillfen.fleets" ] && break; sleep 0.2; done
+wine "$press_button" "$keelmate_title" 1003 >/dev/null 2>&1 || true
+echo "game learned after $((SECONDS - rig_started)) s"
+
+grep -q '^games 1' "$run_dir/keelmate/Quillfen.fleets" || fail "no fleet counted: $(head -3 "$run_dir/keelmate/Quillfen.fleets" 2>/dev/null)"
+driver command "$keelmate_title" 32774
+driver wait "About Keelmate" || fail "about box did not open"
+learned=$(driver text "About Keelmate" 1066 | tr -d '\r')
+[ "$learned" = "Learned from 1 fleets (used from 20)" ] || fail "about box says: $learned"
+rig_screenshot learn-about >/dev/null
+driver command "About Keelmate" 1
+
+driver command "$keelmate_title" 32797
+for _ in $(seq 30); do grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" && break; sleep 0.2; done
+grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" || fail "option not saved off: $(cat "$run_dir/keelmate/Quillfen.ini")"
+grep -q '^PlaySpeed:=1' "$run_dir/keelmate/Quillfen.ini" || fail "the other settings were not kept"
+# The Options menu open, with the item no longer checked.
+xdotool mousemove --window "$keelmate_window" 20 35 click 1 2>/dev/null || true
+sleep 0.7
+shot=$(rig_screenshot learn-menu)
+cp "$shot" "$build/e2e-learn-menu.png"
+echo "learn_fleets: ok, about box \"$learned\", menu shot $build/e2e-learn-menu.png"
+rig_ok=1
