@@ -22,6 +22,73 @@ CellMask Around(const CellMask& placement)
     return around;
 }
 
+// How often the plain search puts a ship of each length on each placement, in
+// units of the uniform share (1 on average): ships placed one after another
+// without overlap lie on the border more often than a single ship would.
+// Drawn once from a fixed seed and averaged over the eight symmetries of the
+// grid, which the plain search shares.
+using PlacementShares = std::array<std::array<double, ShipPlacements::kDrawCount>, LearnedFleets::kLengths>;
+
+const PlacementShares& PlainShares()
+{
+    static const PlacementShares shares = [] {
+        constexpr int kFleets = 40000;
+        PlacementShares counts{};
+        RandomSequence random(54321);
+        for (int fleet = 0; fleet < kFleets; ++fleet) {
+            CellMask occupied;
+            for (const FleetShip& ship : kFleet) {
+                const CellMask* byDraw = ShipPlacements::ForLength(ship.length).ByDraw();
+                int p;
+                do {
+                    p = (random.Next() % 100) * 2 + random.Next() % 2;
+                } while (byDraw[p].Intersects(occupied | kOffGrid));
+                occupied |= byDraw[p];
+                counts[size_t(ship.length - LearnedFleets::kMinLength)][size_t(p)] += 1;
+            }
+        }
+        // Each placement's count averaged with those of its images under the
+        // symmetries: the same set of cells, turned or mirrored.
+        PlacementShares shares{};
+        for (int length = LearnedFleets::kMinLength; length <= LearnedFleets::kMaxLength; ++length) {
+            const size_t l = size_t(length - LearnedFleets::kMinLength);
+            const CellMask* byDraw = ShipPlacements::ForLength(length).ByDraw();
+            double total = 0;
+            int onGrid = 0;
+            for (int p = 0; p < ShipPlacements::kDrawCount; ++p) {
+                if (byDraw[p].Intersects(kOffGrid)) {
+                    continue;
+                }
+                ++onGrid;
+                total += counts[l][size_t(p)];
+                double sum = 0;
+                for (int symmetry = 0; symmetry < 8; ++symmetry) {
+                    CellMask image;
+                    ForEachCell(byDraw[p], [&](int cell) {
+                        int r = cell / kBoardSide, c = cell % kBoardSide;
+                        if (symmetry & 1) r = kBoardSide - 1 - r;
+                        if (symmetry & 2) c = kBoardSide - 1 - c;
+                        if (symmetry & 4) std::swap(r, c);
+                        image.Set(r * kBoardSide + c);
+                    });
+                    for (int q = 0; q < ShipPlacements::kDrawCount; ++q) {
+                        if (byDraw[q] == image) {
+                            sum += counts[l][size_t(q)];
+                            break;
+                        }
+                    }
+                }
+                shares[l][size_t(p)] = sum / 8;
+            }
+            for (int p = 0; p < ShipPlacements::kDrawCount; ++p) {
+                shares[l][size_t(p)] *= onGrid / total;
+            }
+        }
+        return shares;
+    }();
+    return shares;
+}
+
 // How far the placement keeps from the border: 0 on it, up to 4 in the middle.
 int Ring(const CellMask& placement)
 {
@@ -47,10 +114,16 @@ std::vector<double> Weights(const LearnedFleets& learned, int length, const std:
         ringCount[Ring(byDraw[p])] += learned.At(length, p);
         ++ringSize[Ring(byDraw[p])];
     }
+    // The search places the ships drawn one after another without overlap,
+    // which by itself moves them as the plain search's shares show; the
+    // draws are divided by those shares so that the layouts come out as the
+    // counts say, and against fleets placed uniformly as the plain search's.
+    const auto& plain = PlainShares()[size_t(length - LearnedFleets::kMinLength)];
     std::vector<double> weights;
     for (int p : onGrid) {
         const int ring = Ring(byDraw[p]);
-        weights.push_back(learned.At(length, p) + LearnedDraws::kSmoothing * ringCount[ring] / ringSize[ring] + 1.0);
+        const double weight = learned.At(length, p) + LearnedDraws::kSmoothing * ringCount[ring] / ringSize[ring] + 1.0;
+        weights.push_back(weight / plain[size_t(p)]);
     }
     return weights;
 }
