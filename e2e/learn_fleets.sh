@@ -2,8 +2,8 @@
 # Under Wine: Keelmate with "Learn opponents' fleets" on plays one game against
 # an opponent who reuses favourite layouts (the simulator's --fleets); after
 # it the about box says one fleet was learned, and the counts file lies
-# beside the program. Then the option is switched off from the Options menu
-# (the settings file says so) and the open menu is photographed.
+# beside the program. The open Options menu is photographed, then the option
+# is switched off by its menu command (the settings file says so).
 #
 #   e2e/learn_fleets.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail
@@ -28,21 +28,26 @@ wine "$press_button" "$keelmate_title" 1003 >/dev/null 2>&1 || true
 echo "game learned after $((SECONDS - rig_started)) s"
 
 grep -q '^games 1' "$run_dir/keelmate/Quillfen.fleets" || fail "no fleet counted: $(head -3 "$run_dir/keelmate/Quillfen.fleets" 2>/dev/null)"
+# The Options menu open, its learning item checked, photographed; closed again.
+eval "$(xdotool getwindowgeometry --shell "$keelmate_window")"
+xdotool mousemove $((X + 27)) $((Y + 9)) click 1
+sleep 0.7
+shot=$(rig_screenshot learn-menu)
+cp "$shot" "$build/e2e-learn-menu.png"
+xdotool key Escape
+sleep 0.3
+
 driver command "$keelmate_title" 32774
 driver wait "About Keelmate" || fail "about box did not open"
 learned=$(driver text "About Keelmate" 1066 | tr -d '\r')
 [ "$learned" = "Learned from 1 fleets (used from 20)" ] || fail "about box says: $learned"
 rig_screenshot learn-about >/dev/null
 driver command "About Keelmate" 1
+for _ in $(seq 50); do driver exists "About Keelmate" || break; sleep 0.2; done
 
 driver command "$keelmate_title" 32797
 for _ in $(seq 30); do grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" && break; sleep 0.2; done
 grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" || fail "option not saved off: $(cat "$run_dir/keelmate/Quillfen.ini")"
 grep -q '^PlaySpeed:=1' "$run_dir/keelmate/Quillfen.ini" || fail "the other settings were not kept"
-# The Options menu open, with the item no longer checked.
-xdotool mousemove --window "$keelmate_window" 20 35 click 1 2>/dev/null || true
-sleep 0.7
-shot=$(rig_screenshot learn-menu)
-cp "$shot" "$build/e2e-learn-menu.png"
 echo "learn_fleets: ok, about box \"$learned\", menu shot $build/e2e-learn-menu.png"
 rig_ok=1
