@@ -19,14 +19,13 @@ struct LearnedFleets {
     static constexpr int kMaxLength = 5;
     static constexpr int kLengths = kMaxLength - kMinLength + 1;
 
-    // Below this many fleets the search ignores what was learned. Each fleet
-    // adds one placement per ship, and a single placement of the 5-cell ship
-    // (one of 120) is seen once in 120 games of a uniform opponent: at 20
-    // fleets a favourite layout has shown itself about seven times, an edge
-    // hugger's ships have been on the border some 90 times out of 120 where a
-    // uniform player's would be 55, while the smoothing (one game's worth of
-    // counts on every placement) still outweighs the counts on any placement
-    // a player chose by chance.
+    // Below this many fleets the search ignores what was learned and stays
+    // exactly the plain search. Each fleet adds one placement per ship: at 20
+    // fleets a layout reused by a player among three has been seen about
+    // seven times, and an edge hugger's ships have lain on the border some 95
+    // times out of 120 where a uniform player's would some 60, both clear of
+    // chance; fewer fleets tell little from chance, and the draws would move
+    // from the plain search's for nothing.
     static constexpr int32_t kMinGames = 20;
 
     int32_t games = 0;
