@@ -28,14 +28,24 @@ wine "$press_button" "$keelmate_title" 1003 >/dev/null 2>&1 || true
 echo "game learned after $((SECONDS - rig_started)) s"
 
 grep -q '^games 1' "$run_dir/keelmate/Quillfen.fleets" || fail "no fleet counted: $(head -3 "$run_dir/keelmate/Quillfen.fleets" 2>/dev/null)"
-# The Options menu open, its learning item checked, photographed; closed again.
+# The Options menu open, photographed and closed again; the check mark's box
+# of "Learn opponents' fleets" is darker than the same box of "Teach
+# screens..." above it when the item is checked. Prints that difference.
 eval "$(xdotool getwindowgeometry --shell "$keelmate_window")"
-xdotool mousemove $((X + 27)) $((Y + 9)) click 1
-sleep 0.7
-shot=$(rig_screenshot learn-menu)
-cp "$shot" "$build/e2e-learn-menu.png"
-xdotool key Escape
-sleep 0.3
+menu_mark() { # <screenshot name>
+  local shot mark plain
+  xdotool mousemove $((X + 27)) $((Y + 9)) click 1
+  sleep 0.7
+  shot=$(rig_screenshot "$1")
+  xdotool key Escape
+  sleep 0.3
+  mark=$(convert "$shot" -crop "16x16+$((X + 2))+$((Y + 55))" +repage -colorspace gray -format '%[fx:mean]' info:)
+  plain=$(convert "$shot" -crop "16x16+$((X + 2))+$((Y + 39))" +repage -colorspace gray -format '%[fx:mean]' info:)
+  python3 -c "print(round($plain - $mark, 3))"
+}
+checked=$(menu_mark learn-menu)
+cp "$run_dir/learn-menu.png" "$build/e2e-learn-menu.png"
+python3 -c "import sys; sys.exit(0 if $checked > 0.03 else 1)" || fail "no check mark on the menu item ($checked)"
 
 driver command "$keelmate_title" 32774
 driver wait "About Keelmate" || fail "about box did not open"
@@ -49,5 +59,7 @@ driver command "$keelmate_title" 32797
 for _ in $(seq 30); do grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" && break; sleep 0.2; done
 grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" || fail "option not saved off: $(cat "$run_dir/keelmate/Quillfen.ini")"
 grep -q '^PlaySpeed:=1' "$run_dir/keelmate/Quillfen.ini" || fail "the other settings were not kept"
+unchecked=$(menu_mark learn-menu-off)
+python3 -c "import sys; sys.exit(0 if abs($unchecked) < 0.01 else 1)" || fail "check mark left on the menu item ($unchecked)"
 echo "learn_fleets: ok, about box \"$learned\", menu shot $build/e2e-learn-menu.png"
 rig_ok=1
