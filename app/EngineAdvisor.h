@@ -5,10 +5,13 @@
 #include "app/ShotAdvisor.h"
 
 class Engine;
+class FleetLearning;
 
 class EngineAdvisor : public ShotAdvisor {
 public:
-    explicit EngineAdvisor(Engine& engine) : m_engine(engine) {}
+    // With `learning`, every reading is shown to it first and the engine
+    // searches with what it has learned.
+    explicit EngineAdvisor(Engine& engine, FleetLearning* learning = nullptr) : m_engine(engine), m_learning(learning) {}
 
     std::vector<int32_t> Decide(const std::string& state) override;
     bool IsSearching() override;
@@ -16,4 +19,5 @@ public:
 
 private:
     Engine& m_engine;
+    FleetLearning* m_learning;
 };

@@ -93,7 +93,8 @@ dialog_title=$keelmate_title
 autoplay_button=1003
 
 # Keelmate from a folder of its own, so the settings file beside it is ours:
-# fastest speed, Play Again allowed, no hint shown unasked, no start-up sound.
+# fastest speed, Play Again allowed, no hint shown unasked, no start-up sound;
+# KEELMATE_INI_MORE: more lines for it ("[LEARNING]" "LearnFleets:=1").
 rig_keelmate_folder() { # <Keelmate.exe>
   keelmate_exe="$run_dir/keelmate/$(basename "$1")"
   mkdir -p "$run_dir/keelmate"
@@ -101,7 +102,7 @@ rig_keelmate_folder() { # <Keelmate.exe>
   cp "$(dirname "$1")"/*.dll "$run_dir/keelmate/" 2>/dev/null || true
   printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeToTray:=0" "AlwaysOnTop:=1" \
     "[AUTO-PLAY]" "AlwaysPlayAgain:=1" "PlayTime:=6" "[SOUND]" "PlaySoundOnStart2:=0" "SoundFile:=Quillfen.wav" \
-    >"$run_dir/keelmate/Quillfen.ini"
+    ${KEELMATE_INI_MORE:-} >"$run_dir/keelmate/Quillfen.ini"
 }
 
 # Prints the X window showing a top-level window of exactly that title,

@@ -5,6 +5,7 @@
 
 #include "engine/Fleet.h"
 #include "engine/LayoutSampler.h"
+#include "engine/LearnedLayoutSampler.h"
 #include "engine/Random.h"
 #include "engine/ShotScoring.h"
 
@@ -65,6 +66,7 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
     if (idle) {
         engineState = state;
         engineBoard = screenBoard;
+        engineLearned = learned;
     }
     const bool changed = startState != engineState || BoardsDiffer(engineBoard, startBoard);
     if (BoardsDiffer(screenBoard, startBoard) || startState != state) {
@@ -162,8 +164,13 @@ ShotPoint Engine::Search(const Board& board, SearchReport* report)
     }
 
     RandomSequence random = RandomSequence::OfThisThread();
-    LayoutSampler sampler(LayoutRules::FromBoard(board, std::move(afloat)), abortSearch, timer);
-    const SampleTally tally = sampler.Run(random, kSearchSamples);
+    const LayoutRules layoutRules = LayoutRules::FromBoard(board, std::move(afloat));
+    SampleTally tally;
+    if (engineLearned) {
+        tally = LearnedLayoutSampler(layoutRules, *engineLearned, abortSearch, timer).Run(random, kSearchSamples);
+    } else {
+        tally = LayoutSampler(layoutRules, abortSearch, timer).Run(random, kSearchSamples);
+    }
     if (report) {
         report->samples = tally.samples;
         report->draws = tally.draws;

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Board.h"
 #include "engine/EngineClock.h"
+#include "engine/LearnedDraws.h"
 #include "engine/ShotPoint.h"
 
 // Action codes returned by Engine::Decide: 0..31 click the screen element of
@@ -80,6 +82,13 @@ public:
     // engineBoard when it started. A shot is fired only while they are on screen.
     std::string shotState;
     Board shotBoard;
+
+    // What was learned of the opponents' fleets, or null for the plain search
+    // (learning off, or too few fleets learned: LearnedDrawsFor). The dialog's
+    // thread sets `learned`; Decide copies it to engineLearned, which the
+    // search reads, while no search runs.
+    std::shared_ptr<const LearnedDraws> learned;
+    std::shared_ptr<const LearnedDraws> engineLearned;
 
     // The clocks of the search; change only while no search runs.
     EngineClock clock = EngineClock::Real();

@@ -16,6 +16,9 @@ LayoutRules LayoutRules::FromBoard(const Board& board, std::vector<int> shipLeng
         if (cell.marked || cell.hit) {
             rules.notCounted.Set(i);
         }
+        if (cell.sunk) {
+            rules.sunk.Set(i);
+        }
     }
     rules.shipLengths = std::move(shipLengths);
     return rules;

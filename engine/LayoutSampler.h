@@ -19,6 +19,7 @@ struct LayoutRules {
     CellMask blocked;    // miss or sunk: no afloat ship lies here
     CellMask openHits;   // hit and not sunk: an afloat ship must cover it
     CellMask notCounted; // marked or hit: covered but never counted
+    CellMask sunk;       // ships sunk
     std::vector<int> shipLengths; // afloat ships in placing order
 
     static LayoutRules FromBoard(const Board& board, std::vector<int> shipLengths);

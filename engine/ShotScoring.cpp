@@ -94,6 +94,23 @@ ScoringRules ScoringRules::For(const std::string& state, const Board& board)
     return rules;
 }
 
+CellMask ShotArea(const ScoringRules& rules, int i)
+{
+    // Scoring a table that counts 1 on a single cell tells whether the rule
+    // that covers i takes that cell into its score.
+    CellMask area = CellMask::Cell(i);
+    CellCounts probe{};
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        probe[cell] = 1;
+        int32_t score = 0;
+        if (cell != i && ScoreCell(probe, rules, i, score) && score > 0) {
+            area.Set(cell);
+        }
+        probe[cell] = 0;
+    }
+    return area;
+}
+
 int ChooseScoredCell(const CellCounts& count, const ScoringRules& rules)
 {
     int chosen = -1;

@@ -24,3 +24,7 @@ struct ScoringRules {
 // covers it: cross, column of three, spaced four, five in a row, column, row,
 // and last the cell's own count.
 int ChooseScoredCell(const CellCounts& count, const ScoringRules& rules);
+
+// The cells a shot at cell i strikes: the area of the first rule in play that
+// covers it, as ChooseScoredCell scores them, or the cell alone.
+CellMask ShotArea(const ScoringRules& rules, int i);

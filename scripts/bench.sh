@@ -10,7 +10,7 @@ trap cleanup_children EXIT
 
 "$root/scripts/deps.sh"
 configure_and_build native -DCMAKE_BUILD_TYPE=Release
-for bench in pixels_bench platform_bench reader_bench loop_bench engine_bench; do
+for bench in pixels_bench platform_bench reader_bench loop_bench engine_bench learned_bench; do
   echo; echo "=== $bench ==="
   "$build/native/bench/$bench"
 done

@@ -46,6 +46,7 @@ cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator k
 GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
 cmake --build "$build/windows" -j "$jobs" --target TextSample DialogDriver
 bash "$root/e2e/game_checks.sh" "$build/windows"
+bash "$root/e2e/learn_fleets.sh"
 
 step "faults: Keelmate.exe with a broken settings file, and playing while the game's window is disturbed"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button ProcessProbe \

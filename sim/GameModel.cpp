@@ -193,28 +193,10 @@ void GameModel::StartGame(uint32_t now)
         BeginPlayersTurn();
 }
 
-// Each ship in the fleet's order at a random row, column and direction,
-// redrawn until it fits the grid without overlapping a ship placed before.
+// The hidden fleet, drawn as the chosen kind of opponent places it.
 void GameModel::PlaceFleet()
 {
-    m_shipAt.fill(-1);
-    for (int ship = 0; ship < kShips; ++ship) {
-        const int length = kFleet[ship].length;
-        for (;;) {
-            const int row = Random(10), column = Random(10);
-            const bool across = Random(2) == 0;
-            if ((across && column > 10 - length) || (!across && row > 10 - length))
-                continue;
-            std::vector<int> cells;
-            for (int k = 0; k < length; ++k)
-                cells.push_back(across ? row * 10 + column + k : (row + k) * 10 + column);
-            if (std::any_of(cells.begin(), cells.end(), [&](int c) { return m_shipAt[size_t(c)] >= 0; }))
-                continue;
-            for (int c : cells)
-                m_shipAt[size_t(c)] = ship;
-            break;
-        }
-    }
+    m_shipAt = DrawFleet(m_options.population, m_random);
 }
 
 void GameModel::GiveTurn(bool player, uint32_t now)

@@ -12,6 +12,7 @@
 // seeded from the options, so a seed replays the same games everywhere.
 
 #include "engine/Random.h"
+#include "sim/FleetPopulation.h"
 #include "sim/GameEvent.h"
 #include "sim/ScenePainter.h"
 
@@ -40,6 +41,7 @@ struct GameOptions {
     int games = 3;   // games offered; after the last, the harbour closes (0: no end)
     int speed = 1;   // 1 (fastest) .. 10: multiplies every delay of the game
     uint32_t disturbances = kAllDisturbances;
+    Population population = Population::Uniform; // how the opponent places the fleet
 };
 
 enum class Phase { Lobby, Waiting, Message, Fleet, Board, RoundWon, GameOver, Closed };

@@ -58,6 +58,8 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
             options.game.speed = int(number);
         } else if (name == "--disturbances") {
             good = ParseDisturbances(value, options.game.disturbances);
+        } else if (name == "--fleets") {
+            good = ParsePopulation(value, options.game.population);
         } else if (name == "--scale") {
             good = ParseScale(value, options.scale);
         } else if (name == "--log") {

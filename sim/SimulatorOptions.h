@@ -1,6 +1,7 @@
 #pragma once
 // The simulator program's command line:
 //   --seed N  --games N  --speed 1..10  --disturbances all|none|waiting,overlays,weapons
+//   --fleets uniform|edge|no-touch|favourite|mix (how the opponent places the fleet)
 //   --zoomed  --wrong-size  --log FILE  --at X,Y (the window's top-left on screen)
 //   --scale S (the page drawn S times its size, as a browser does on a screen
 //   scaled by S: 1.25, 1.5...)

@@ -1,5 +1,6 @@
 #include "ui/CAboutDlg.h"
 
+#include "app/FleetLearning.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
@@ -28,6 +29,7 @@ BOOL CAboutDlg::OnInitDialog()
     }
     SetDlgItemTextA(GetSafeHwnd(), IDC_PACK_STATUS, CurrentPackStatus().c_str());
     SetDlgItemTextA(GetSafeHwnd(), IDC_SCALE_STATUS, PageScaleStatus().c_str());
+    SetDlgItemTextA(GetSafeHwnd(), IDC_LEARNED_STATUS, TheFleetLearning().Status().c_str());
     return TRUE;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The about box (template 100): the program's name and legal notices, and
 // two links drawn in blue over hidden statics, with a hand cursor over them,
-// the status of the template pack in force and the scale the game's page is
-// read at.
+// the status of the template pack in force, the scale the game's page is
+// read at and what was learned of the opponents' fleets.
 
 #include "ui/framework/GdiHandles.h"
 #include "ui/framework/ModalDialog.h"

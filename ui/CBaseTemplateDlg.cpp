@@ -1,8 +1,10 @@
 #include "ui/CBaseTemplateDlg.h"
 
 #include "app/DpiSizing.h"
+#include "app/FleetLearning.h"
 #include "app/LoopState.h"
 #include "resources/ResourceIds.h"
+#include "settings/Config.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
 #include "ui/MenuCommands.h"
@@ -48,7 +50,7 @@ WindowRect ChildRectInClient(HWND dialog, HWND child)
 
 CBaseTemplateDlg::CBaseTemplateDlg(HWND parent)
     : CSkinDialog(IDD_MAIN, kSkinBitmapId, parent), m_screen(m_engine), m_display(m_engine), m_reader(m_screen),
-      m_advisor(m_engine), m_loop(m_reader, m_advisor, m_display, *this, m_timers)
+      m_advisor(m_engine, &TheFleetLearning()), m_loop(m_reader, m_advisor, m_display, *this, m_timers)
 {
     m_hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP));
 }
@@ -77,6 +79,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     FillBlankScreenState();
     std::srand(unsigned(std::time(nullptr)));
     LoadSettings();
+    TheFleetLearning().Load(SettingsFilePath(), LearnedFleetsPath());
 
     if (ProgramSettings.alwaysOnTop) {
         SetForegroundWindow(dialog);

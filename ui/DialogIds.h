@@ -30,6 +30,8 @@
 // About box: the template pack in force and the scale the game's page is read at.
 #define IDC_PACK_STATUS 1064
 #define IDC_SCALE_STATUS 1065
+// About box: what was learned of the opponents' fleets.
+#define IDC_LEARNED_STATUS 1066
 
 
 // Teach screens dialog: the hidden static that marks the picture's area, the

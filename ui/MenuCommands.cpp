@@ -1,5 +1,6 @@
 #include "ui/MenuCommands.h"
 
+#include "app/FleetLearning.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "settings/ProgramSettings.h"
@@ -24,10 +25,25 @@ void RunOptions(HWND mainDialog)
                  SWP_NOSIZE | SWP_NOMOVE);
 }
 
+void CheckLearning(HWND mainDialog)
+{
+    CheckMenuItem(GetMenu(mainDialog), ID_OPTIONS_LEARN_FLEETS,
+                  MF_BYCOMMAND | (TheFleetLearning().On() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void ForgetFleets(HWND mainDialog)
+{
+    const std::string question = "Forget the " + std::to_string(TheFleetLearning().Fleets()) +
+                                 " fleets learned? Counting starts afresh.";
+    if (MessageBoxA(mainDialog, question.c_str(), "Keelmate", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        TheFleetLearning().Forget();
+}
+
 } // namespace
 
 void PrepareMenuCommands(HWND mainDialog)
 {
+    CheckLearning(mainDialog);
     if (Tidewell().Load())
         return;
     HMENU menu = GetMenu(mainDialog);
@@ -54,7 +70,16 @@ bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
         return true;
     case ID_HELP_BUG_REPORT:
         // The report carries the pack in force and the page's scale on lines below its topic.
-        Tidewell().BugReport(("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus()).c_str(), gameWindow);
+        Tidewell().BugReport(
+            ("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus() + "\n" + TheFleetLearning().Status()).c_str(),
+            gameWindow);
+        return true;
+    case ID_OPTIONS_LEARN_FLEETS:
+        TheFleetLearning().SetOn(!TheFleetLearning().On());
+        CheckLearning(mainDialog);
+        return true;
+    case ID_OPTIONS_FORGET_FLEETS:
+        ForgetFleets(mainDialog);
         return true;
     case ID_OPTIONS_TEACH_SCREENS: {
         CTeachScreensDlg teach(mainDialog, gameWindow);

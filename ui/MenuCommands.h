@@ -1,6 +1,7 @@
 #pragma once
 // The main dialog's menu commands (menu 129, and the tray menu's Options):
-// the options dialog, teaching screens, the support library's help actions,
+// the options dialog, teaching screens, learning the opponents' fleets, the
+// support library's help actions,
 // the game's page and the about box. The main dialog's command dispatch hands every command
 // here first.
 

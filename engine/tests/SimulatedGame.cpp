@@ -2,12 +2,34 @@
 
 #include "engine/Fleet.h"
 
-SimulatedGame::SimulatedGame(uint32_t seed) : m_generator(seed), m_grid(kBoardCells), m_shipAt(kBoardCells, -1)
+void SimulatedGame::PlaceGrid()
 {
     for (int i = 0; i < kBoardCells; ++i) {
         m_grid[i].x = 100 + 20 * (i % kBoardSide);
         m_grid[i].y = 200 + 20 * (i / kBoardSide);
     }
+}
+
+SimulatedGame::SimulatedGame(uint32_t seed, const std::array<int, kBoardCells>& shipAt)
+    : m_generator(seed), m_grid(kBoardCells), m_shipAt(shipAt.begin(), shipAt.end())
+{
+    PlaceGrid();
+    for (const FleetShip& fleetShip : kFleet) {
+        Ship ship;
+        ship.statePosition = fleetShip.statePosition;
+        m_ships.push_back(ship);
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (shipAt[i] >= 0) {
+            m_ships[shipAt[i]].cells.push_back(i);
+        }
+    }
+    m_shipsAfloat = static_cast<int>(m_ships.size());
+}
+
+SimulatedGame::SimulatedGame(uint32_t seed) : m_generator(seed), m_grid(kBoardCells), m_shipAt(kBoardCells, -1)
+{
+    PlaceGrid();
     for (const FleetShip& fleetShip : kFleet) {
         Ship ship;
         ship.statePosition = fleetShip.statePosition;

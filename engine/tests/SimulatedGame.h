@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -14,6 +15,9 @@
 class SimulatedGame {
 public:
     explicit SimulatedGame(uint32_t seed);
+    // A game against a given fleet: ship index (0..5, in the fleet's order) on
+    // each cell, -1 for water; `seed` drives FireAtRandom.
+    SimulatedGame(uint32_t seed, const std::array<int, kBoardCells>& shipAt);
 
     // The grid as read from the screen; centres as BoardFromPicture puts them.
     const Board& Grid() const { return m_grid; }
@@ -34,6 +38,8 @@ public:
     std::mt19937& Generator() { return m_generator; }
 
 private:
+    void PlaceGrid();
+
     struct Ship {
         int statePosition;
         std::vector<int> cells;

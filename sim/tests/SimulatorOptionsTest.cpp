@@ -10,7 +10,7 @@ TEST(SimulatorOptionsTest, EveryOptionIsRead)
     std::string error;
     ASSERT_TRUE(ParseSimulatorOptions({"--seed", "4000000000", "--games", "5", "--speed", "10", "--disturbances",
                                        "weapons", "--zoomed", "--wrong-size", "--log", "C:\\a b\\log.jsonl",
-                                       "--at", "-10,20", "--scale", "1.25"},
+                                       "--at", "-10,20", "--scale", "1.25", "--fleets", "no-touch"},
                                       o, error))
         << error;
     EXPECT_EQ(o.game.seed, 4000000000u);
@@ -23,6 +23,7 @@ TEST(SimulatorOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(o.windowX, -10);
     EXPECT_EQ(o.windowY, 20);
     EXPECT_DOUBLE_EQ(o.scale, 1.25);
+    EXPECT_EQ(o.game.population, Population::NoTouch);
 }
 
 TEST(SimulatorOptionsTest, NothingGivenMeansTheDefaults)
@@ -36,6 +37,7 @@ TEST(SimulatorOptionsTest, NothingGivenMeansTheDefaults)
     EXPECT_FALSE(o.zoomed);
     EXPECT_TRUE(o.logPath.empty());
     EXPECT_DOUBLE_EQ(o.scale, 1.0);
+    EXPECT_EQ(o.game.population, Population::Uniform);
 }
 
 TEST(SimulatorOptionsTest, BadCommandLinesAreRefusedWithAReason)
@@ -43,7 +45,7 @@ TEST(SimulatorOptionsTest, BadCommandLinesAreRefusedWithAReason)
     const std::vector<std::vector<std::string>> bad = {
         {"--speed", "0"}, {"--speed", "11"}, {"--seed", "-1"}, {"--games", "x"}, {"--games"},
         {"--disturbances", "storms"}, {"--at", "10"}, {"--colour", "red"}, {"stray"},
-        {"--scale", "0"}, {"--scale", "1.5x"}, {"--scale", "-1.5"}, {"--scale", "9"},
+        {"--scale", "0"}, {"--scale", "1.5x"}, {"--scale", "-1.5"}, {"--scale", "9"}, {"--fleets", "edges"},
     };
     for (const auto& arguments : bad) {
         SimulatorOptions o;

@@ -1,7 +1,8 @@
 // The game simulator: a window that looks to Keelmate like a browser showing
 // the game, for tests and demonstrations. Usage:
 //   keelmate_simulator.exe [--seed N] [--games N] [--speed 1..10]
-//       [--disturbances all|none|waiting,overlays,weapons] [--zoomed] [--wrong-size]
+//       [--disturbances all|none|waiting,overlays,weapons] [--fleets uniform|edge|no-touch|favourite|mix]
+//       [--zoomed] [--wrong-size]
 //       [--log FILE] [--at X,Y] [--scale S]
 
 #include "sim/SimulatorOptions.h"
