@@ -8,6 +8,8 @@
 #include "screen/TemplatePack.h"
 #include "ui/CBaseTemplateDlg.h"
 
+#include <memory>
+
 namespace {
 
 // The one application object, constructed before WinMain.
@@ -62,9 +64,14 @@ BOOL CBaseTemplateApp::InitInstance()
     }
 
     {
-        CBaseTemplateDlg dialog;
+        auto dialog = std::make_unique<CBaseTemplateDlg>();
         SetMainWindow(nullptr);
-        dialog.DoModal();
+        dialog->DoModal();
+        // The window is gone. A search thread still running after the wait
+        // works on the dialog's engine: the dialog is left for the process's
+        // end to take, rather than destroyed under the thread.
+        if (!dialog->SearchStopped())
+            static_cast<void>(dialog.release());
     }
     SetCurrentPlatform(nullptr);
     return FALSE;
