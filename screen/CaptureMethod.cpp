@@ -1,5 +1,6 @@
 #include "screen/CaptureMethod.h"
 
+#include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
 #include "screen/WindowCapture.h"
 
@@ -21,11 +22,6 @@ std::map<WindowHandle, CaptureMethod> keptMethods;
 
 bool SamePixel(const uint8_t* a, const uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
-bool ShowsUncovered(Platform& platform, WindowHandle window, const WindowRect& rect)
-{
-    return RectOnMonitors(rect, platform.MonitorRects()) && platform.WindowsInFront(window, rect).empty();
-}
-
 // One way's copy in out, (width + 1) x (height + 1): true when it gave a
 // picture that is not blank. A window's own copy is judged before the extra
 // column and row (outside the window, black) are added.
@@ -33,9 +29,10 @@ bool PictureBy(CaptureMethod method, Platform& platform, WindowHandle window, co
 {
     if (method == CaptureMethod::ScreenCopy) {
         // Both corners included: one column and one row more than the rectangle.
-        return ShowsUncovered(platform, window, rect) &&
-               platform.GrabScreen(WindowRect{rect.left, rect.top, rect.right + 1, rect.bottom + 1}, out) &&
-               !IsBlankPicture(out);
+        const WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+        lastCapture.screenRefused = ScreenObstacle(window, rect);
+        return lastCapture.screenRefused == ReadingObstacle::None &&
+               platform.GrabScreen(area, out) && !IsBlankPicture(out, rect.Width(), rect.Height());
     }
     CxImage copy;
     const WindowCopy how = method == CaptureMethod::OwnCopy ? WindowCopy::OwnContext : WindowCopy::Print;
@@ -70,16 +67,20 @@ const char* CaptureMethodName(CaptureMethod method)
     return "";
 }
 
-bool IsBlankPicture(const CxImage& image)
+bool IsBlankPicture(const CxImage& image) { return IsBlankPicture(image, image.Width(), image.Height()); }
+
+bool IsBlankPicture(const CxImage& image, int32_t w, int32_t h)
 {
-    if (!image.IsValid() || image.BitsPerPixel() != 24 || image.Width() <= 0 || image.Height() <= 0)
+    if (!image.IsValid() || image.BitsPerPixel() != 24 || w <= 0 || h <= 0 || w > image.Width() ||
+        h > image.Height())
         return false;
-    const int32_t w = image.Width(), h = image.Height();
-    const uint8_t* first = image.RowBits(0);
+    // Row y from the top; the image keeps its rows bottom-up.
+    const auto row = [&](int32_t y) { return image.RowBits(uint32_t(image.Height() - 1 - y)); };
+    const uint8_t* first = row(0);
     for (int32_t sy = 0; sy < kBlankSamples; ++sy) {
-        const uint8_t* row = image.RowBits(uint32_t(int64_t(sy) * (h - 1) / (kBlankSamples - 1)));
+        const uint8_t* sampled = row(int32_t(int64_t(sy) * (h - 1) / (kBlankSamples - 1)));
         for (int32_t sx = 0; sx < kBlankSamples; ++sx) {
-            if (!SamePixel(row + 3 * (int64_t(sx) * (w - 1) / (kBlankSamples - 1)), first))
+            if (!SamePixel(sampled + 3 * (int64_t(sx) * (w - 1) / (kBlankSamples - 1)), first))
                 return false;
         }
     }
@@ -90,7 +91,7 @@ bool IsBlankPicture(const CxImage& image)
             return false;
     }
     for (int32_t y = 1; y < h; ++y) {
-        if (std::memcmp(image.RowBits(uint32_t(y)), first, size_t(3 * w)) != 0)
+        if (std::memcmp(row(y), first, size_t(3 * w)) != 0)
             return false;
     }
     return true;
@@ -132,10 +133,11 @@ bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out)
 {
     Platform& platform = CurrentPlatform();
     anyCapture = true;
+    lastCapture.screenRefused = ReadingObstacle::None;
     const auto tryMethod = [&](CaptureMethod method) {
         if (!PictureBy(method, platform, window, rect, out))
             return false;
-        lastCapture = CaptureReport{true, false, method};
+        lastCapture = CaptureReport{true, false, method, lastCapture.screenRefused};
         return true;
     };
     if (forcedMethod >= 0) {
@@ -157,6 +159,21 @@ bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out)
     }
     // Nothing to read: an empty capture, never an older picture.
     out.Free();
-    lastCapture = CaptureReport{false, true, lastCapture.method};
+    lastCapture = CaptureReport{false, true, lastCapture.method, lastCapture.screenRefused};
     return false;
+}
+
+ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area)
+{
+    Platform& platform = CurrentPlatform();
+    if (!RectOnMonitors(area, platform.MonitorRects()))
+        return ReadingObstacle::OffMonitors;
+    const std::vector<WindowHandle> front = platform.WindowsInFront(window, area);
+    if (front.empty())
+        return ReadingObstacle::None;
+    for (WindowHandle w : front) {
+        if (w != mainDialogWindow)
+            return ReadingObstacle::CoveredByWindow;
+    }
+    return ReadingObstacle::CoveredByKeelmate;
 }

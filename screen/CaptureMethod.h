@@ -6,6 +6,7 @@
 
 #include "image/CxImage.h"
 #include "platform/Platform.h"
+#include "screen/ReadingObstacle.h"
 
 #include <cstdint>
 #include <string>
@@ -25,12 +26,16 @@ const char* CaptureMethodName(CaptureMethod method);
 // the first difference on any real page; only a picture that passes it is
 // scanned in full.
 bool IsBlankPicture(const CxImage& image);
+// The same over the picture's top-left width x height pixels.
+bool IsBlankPicture(const CxImage& image, int32_t width, int32_t height);
 
 // Where the capture stands, for the about box, bug reports and the status line.
 struct CaptureReport {
     bool anyPicture = false; // the last capture gave a picture that is not blank
     bool allBlank = false;   // every way tried gave a blank picture (or none)
     CaptureMethod method = CaptureMethod::OwnCopy; // the way that gave it
+    // Why the screen copy was not taken the last time it was wanted.
+    ReadingObstacle screenRefused = ReadingObstacle::None;
 };
 extern CaptureReport lastCapture;
 
@@ -54,3 +59,8 @@ void ResetCaptureMethods();
 // monitors with no window in front of it. False, with out empty, when no
 // way gave a picture that is not blank.
 bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out);
+
+// What keeps the screen from showing the window's rectangle (screen
+// coordinates, right and bottom exclusive) as the window draws it: a window
+// in front (Keelmate's own dialog told apart) or the monitors' edge.
+ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area);

@@ -155,7 +155,9 @@ bool GameScreen::LocateGameArea()
         screenKind = kNoScreen;
         return areaFound;
     }
-    return LocatePass();
+    const bool found = LocatePass();
+    m_obstacle = found ? ReadingObstacle::None : CaptureObstacle();
+    return found;
 }
 
 std::vector<int> LocateTemplateIds()

@@ -1,5 +1,6 @@
 #include "ui/CAboutDlg.h"
 
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
@@ -27,7 +28,7 @@ BOOL CAboutDlg::OnInitDialog()
         SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(m_noticeFont.Get()), TRUE);
     }
     SetDlgItemTextA(GetSafeHwnd(), IDC_PACK_STATUS, CurrentPackStatus().c_str());
-    SetDlgItemTextA(GetSafeHwnd(), IDC_SCALE_STATUS, PageScaleStatus().c_str());
+    SetDlgItemTextA(GetSafeHwnd(), IDC_SCALE_STATUS, (PageScaleStatus() + "; " + CaptureStatus()).c_str());
     return TRUE;
 }
 

@@ -4,10 +4,12 @@
 #include "app/StartupCheck.h"
 #include "platform/Win32Platform.h"
 #include "resources/ResourceIds.h"
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "ui/CBaseTemplateDlg.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -54,6 +56,9 @@ bool ResourceExists(const RequiredResource& r)
 BOOL CBaseTemplateApp::InitInstance()
 {
     SetCurrentPlatform(&windowsPlatform);
+    // Tests force one way of copying the game window, with no fallback.
+    if (const char* capture = std::getenv("KEELMATE_CAPTURE"))
+        ForceCaptureMethod(CaptureMethodFromName(capture));
     LoadTemplatePackBesideProgram();
 
     const std::vector<RequiredResource> required = RequiredResources();

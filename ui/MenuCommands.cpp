@@ -1,5 +1,6 @@
 #include "ui/MenuCommands.h"
 
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "settings/ProgramSettings.h"
@@ -53,8 +54,11 @@ bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
         Tidewell().HelpFile();
         return true;
     case ID_HELP_BUG_REPORT:
-        // The report carries the pack in force and the page's scale on lines below its topic.
-        Tidewell().BugReport(("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus()).c_str(), gameWindow);
+        // The report carries the pack in force, the page's scale and the way
+        // the game window is copied on lines below its topic.
+        Tidewell().BugReport(
+            ("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus() + "\n" + CaptureStatus()).c_str(),
+            gameWindow);
         return true;
     case ID_OPTIONS_TEACH_SCREENS: {
         CTeachScreensDlg teach(mainDialog, gameWindow);

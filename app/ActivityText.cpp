@@ -1,0 +1,30 @@
+#include "app/ActivityText.h"
+
+std::string ObstacleText(ReadingObstacle obstacle)
+{
+    switch (obstacle) {
+    case ReadingObstacle::CoveredByWindow: return "Game covered by a window";
+    case ReadingObstacle::CoveredByKeelmate: return "Game covered by Keelmate";
+    case ReadingObstacle::OffMonitors: return "Game partly off screen";
+    case ReadingObstacle::CaptureBlank: return "Game window copies blank";
+    case ReadingObstacle::None: break;
+    }
+    return std::string();
+}
+
+std::string ActivityText(const ActivityFacts& facts)
+{
+    if (!facts.hasWindow)
+        return "Game Not Found";
+    const std::string obstacle = ObstacleText(facts.obstacle);
+    if (!obstacle.empty())
+        return obstacle;
+    if (!facts.areaKnown) {
+        if (facts.msWithoutGame >= kTeachHintAfterMs)
+            return "No game: Options > Teach screens";
+        return facts.zoomPending ? "searching for game area" : "Searching for game area";
+    }
+    if (facts.searching)
+        return "Thinking...";
+    return facts.playing ? "Playing..." : "Monitoring game...";
+}
