@@ -3,10 +3,10 @@
 std::string ObstacleText(ReadingObstacle obstacle)
 {
     switch (obstacle) {
-    case ReadingObstacle::CoveredByWindow: return "Game covered by a window";
-    case ReadingObstacle::CoveredByKeelmate: return "Game covered by Keelmate";
-    case ReadingObstacle::OffMonitors: return "Game partly off screen";
-    case ReadingObstacle::CaptureBlank: return "Game window copies blank";
+    case ReadingObstacle::CoveredByWindow: return "Covered by a window";
+    case ReadingObstacle::CoveredByKeelmate: return "Covered by Keelmate";
+    case ReadingObstacle::OffMonitors: return "Partly off screen";
+    case ReadingObstacle::CaptureBlank: return "Blank window copy";
     case ReadingObstacle::None: break;
     }
     return std::string();
@@ -21,7 +21,7 @@ std::string ActivityText(const ActivityFacts& facts)
         return obstacle;
     if (!facts.areaKnown) {
         if (facts.msWithoutGame >= kTeachHintAfterMs)
-            return "No game: Options > Teach screens";
+            return "Use Teach screens...";
         return facts.zoomPending ? "searching for game area" : "Searching for game area";
     }
     if (facts.searching)

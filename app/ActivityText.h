@@ -9,7 +9,8 @@
 #include <string>
 
 // An eligible window showing no game this long points the user to teaching
-// Keelmate the game's pictures.
+// Keelmate the game's pictures (Options -> "Teach screens..."). The texts
+// are short: the status strip shows about 21 characters.
 constexpr uint32_t kTeachHintAfterMs = 30000;
 
 struct ActivityFacts {

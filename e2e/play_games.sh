@@ -7,7 +7,9 @@
 # side under build/, and stops everything it started. Time-bounded.
 #
 # CAPTURE=own|screen|print forces Keelmate to copy the game window that one
-# way only (KEELMATE_CAPTURE, a switch for tests), with no fallback.
+# way only (KEELMATE_CAPTURE, a switch for tests), with no fallback. Under
+# Wine "print" finds no game: its PrintWindow hands the caller's device
+# context to the other process in a WM_PRINT, where it draws nothing.
 #
 #   GAMES=3 SEED=1 TIMEOUT=<seconds> CAPTURE=<way> e2e/play_games.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail

@@ -236,20 +236,20 @@ TEST_F(LoopGameTest, TheActivityLineNamesWhatKeepsTheGameFromBeingRead)
              const ScreenPoint p = cellOnScreen(44);
              cover = AddAppWindow("AppWindowClass", "In front", WindowRect{p.x, p.y, p.x + 460, p.y + 410});
          },
-         [&] { desktop.DestroyWindow(cover); }, "Game covered by a window"},
+         [&] { desktop.DestroyWindow(cover); }, "Covered by a window"},
         {"Keelmate's own dialog over the board",
          [&] {
              const ScreenPoint p = cellOnScreen(55);
              desktop.SetRect(loop.dialogWindow, WindowRect{p.x, p.y, p.x + dialogAway.Width(), p.y + dialogAway.Height()});
              desktop.BringToFront(loop.dialogWindow);
          },
-         [&] { desktop.SetRect(loop.dialogWindow, dialogAway); }, "Game covered by Keelmate"},
+         [&] { desktop.SetRect(loop.dialogWindow, dialogAway); }, "Covered by Keelmate"},
         {"the board beyond the screen's right edge",
          [&] {
              desktop.SetRect(game, WindowRect{1920 - 500, layout.rect.top, 1920 - 500 + layout.rect.Width(),
                                               layout.rect.bottom});
          },
-         [&] { desktop.SetRect(game, layout.rect); }, "Game partly off screen"},
+         [&] { desktop.SetRect(game, layout.rect); }, "Partly off screen"},
         {"a black copy of a covered window",
          [&] {
              desktop.SetWindowCopyColour(game, WindowCopy::OwnContext, 0);
@@ -263,8 +263,8 @@ TEST_F(LoopGameTest, TheActivityLineNamesWhatKeepsTheGameFromBeingRead)
              desktop.ClearWindowCopyColour(game, WindowCopy::OwnContext);
              desktop.SetWindowCopyAvailable(WindowCopy::Print, true);
          },
-         "Game covered by a window"},
-        {"a window blank by every way", paintBlack, [&] { Show(BoardPage()); }, "Game window copies blank"},
+         "Covered by a window"},
+        {"a window blank by every way", paintBlack, [&] { Show(BoardPage()); }, "Blank window copy"},
     };
 
     loop.controller.Start();
@@ -291,7 +291,7 @@ TEST_F(LoopGameTest, TheActivityLineNamesWhatKeepsTheGameFromBeingRead)
     ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Searching for game area"; }, 20000))
         << loop.view.lines[0];
     const uint32_t searching = desktop.TickCount();
-    ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "No game: Options > Teach screens"; }, 60000))
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Use Teach screens..."; }, 60000))
         << loop.view.lines[0];
     EXPECT_GE(desktop.TickCount() - searching, kTeachHintAfterMs - 2000);
     Show(BoardPage());

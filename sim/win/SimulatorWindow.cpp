@@ -158,7 +158,6 @@ LRESULT SimulatorWindow::OnFrameMessage(HWND window, UINT message, WPARAM wParam
         return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintFrame(window); return 0;
-    case WM_PRINT: PrintFrame(window, reinterpret_cast<HDC>(wParam), lParam); return 0;
     case WM_DESTROY:
         KillTimer(window, kGameClockTimer);
         m_log.Write(GameEvent("exit").Add("games_finished", m_model.GamesFinished()), GetTickCount());
@@ -260,30 +259,9 @@ void SimulatorWindow::PaintFrame(HWND window)
     DrawPicture(paint.Dc(), bars, 0, 0);
 }
 
-// Asked to draw itself into a device context (PrintWindow, as a screen
-// reader asks a browser for its full content): the frame as the system draws
-// it, then the bars and the page at the client area's place in the window.
-void SimulatorWindow::PrintFrame(HWND window, HDC dc, LPARAM flags)
+void SimulatorWindow::PaintPage(HWND window)
 {
-    if (flags & PRF_NONCLIENT)
-        DefWindowProcA(window, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
-    if (!(flags & PRF_CLIENT))
-        return;
-    RECT outer{}, client{};
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    POINT corner{0, 0};
-    ClientToScreen(window, &corner);
-    const int x = corner.x - outer.left, y = corner.y - outer.top;
-    CxImage bars;
-    PaintBrowserWindow(CxImage(), std::max(int(client.right), 1), kBarsHeight, 0, 0, bars);
-    DrawPicture(dc, bars, x, y);
-    RefreshShownPage();
-    DrawPicture(dc, m_shown, x, y + kBarsHeight);
-}
-
-void SimulatorWindow::RefreshShownPage()
-{
+    PaintScope paint(window);
     if (m_shownStale || m_model.Revision() != m_shownRevision) {
         CxImage gamePage;
         PaintGamePage(m_model.Situation(), m_page.Scale(), gamePage);
@@ -291,12 +269,6 @@ void SimulatorWindow::RefreshShownPage()
         m_shownRevision = m_model.Revision();
         m_shownStale = false;
     }
-}
-
-void SimulatorWindow::PaintPage(HWND window)
-{
-    PaintScope paint(window);
-    RefreshShownPage();
     DrawPicture(paint.Dc(), m_shown, 0, 0);
 }
 

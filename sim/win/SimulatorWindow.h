@@ -41,9 +41,6 @@ private:
     void OnPageClick(int x, int y);
     void PaintFrame(HWND window);
     void PaintPage(HWND window);
-    void PrintFrame(HWND window, HDC dc, LPARAM flags);
-    // The page picture brought up to the model's state.
-    void RefreshShownPage();
     void LogPageSize();
     void Flush();
 
