@@ -2,6 +2,8 @@
 // What the game loop asks of the game screen reader: find the game, read
 // it, click in it. GameScreenReader forwards these to the GameScreen.
 
+#include "screen/ReadingObstacle.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,4 +30,6 @@ public:
     virtual bool ZoomResetPending() = 0;
     // Microseconds spent grabbing the screen since start-up, never falling.
     virtual int64_t GrabMicroseconds() = 0;
+    // Why the last locate pass or reading could not trust the pixels.
+    virtual ReadingObstacle Obstacle() { return ReadingObstacle::None; }
 };

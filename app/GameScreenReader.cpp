@@ -62,3 +62,8 @@ int64_t GameScreenReader::GrabMicroseconds()
 {
     return captureMicroseconds;
 }
+
+ReadingObstacle GameScreenReader::Obstacle()
+{
+    return m_screen.Obstacle();
+}

@@ -22,6 +22,7 @@ public:
     bool AnchorLeftThird() override;
     bool ZoomResetPending() override;
     int64_t GrabMicroseconds() override;
+    ReadingObstacle Obstacle() override;
 
 private:
     GameScreen& m_screen;

@@ -1,5 +1,6 @@
 #include "app/LoopController.h"
 
+#include "app/ActivityText.h"
 #include "app/AutoPlayClock.h"
 #include "app/GameReader.h"
 #include "app/Guarded.h"
@@ -65,11 +66,6 @@ void LoopController::Stop() noexcept
 uint32_t LoopController::StepPeriodMs() const
 {
     return uint32_t(ProgramSettings.playSpeed) * kStepUnitMs;
-}
-
-void LoopController::SetActivity(const char* text)
-{
-    m_view.SetText(kActivityLine, text);
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -192,15 +188,24 @@ void LoopController::WatchGame()
         return;
     if (m_reader.IsGameAreaKnown() || m_reader.LocateGameArea()) {
         MonitorTick();
-    } else if (!m_reader.HasGameWindow()) {
-        SetActivity("Game Not Found");
-    } else if (!m_reader.IsGameAreaKnown()) {
-        SetActivity(m_reader.ZoomResetPending() ? "searching for game area" : "Searching for game area");
+        return;
     }
+    ActivityFacts facts;
+    facts.hasWindow = m_reader.HasGameWindow();
+    facts.zoomPending = facts.hasWindow && m_reader.ZoomResetPending();
+    facts.obstacle = facts.hasWindow ? m_reader.Obstacle() : ReadingObstacle::None;
+    const uint32_t now = CurrentPlatform().TickCount();
+    if (!facts.hasWindow || !m_searchingForGame) {
+        m_searchingForGame = facts.hasWindow;
+        m_noGameSince = now;
+    }
+    facts.msWithoutGame = now - m_noGameSince;
+    m_view.SetText(kActivityLine, ActivityText(facts));
 }
 
 void LoopController::MonitorTick()
 {
+    m_searchingForGame = false;
     if (!autoPlay) {
         const std::string state = m_reader.ReadGameState();
         m_counters.Update(state, m_reader, m_view);
@@ -208,10 +213,12 @@ void LoopController::MonitorTick()
         if (ProgramSettings.alwaysHint)
             m_hint.SetHint(m_advisor.Decide(state));
     }
-    if (m_advisor.IsSearching())
-        SetActivity("Thinking...");
-    else
-        SetActivity(autoPlay ? "Playing..." : "Monitoring game...");
+    ActivityFacts facts;
+    facts.hasWindow = facts.areaKnown = true;
+    facts.searching = m_advisor.IsSearching();
+    facts.playing = autoPlay;
+    facts.obstacle = m_reader.Obstacle();
+    m_view.SetText(kActivityLine, ActivityText(facts));
 }
 
 // ---------------------------------------------------------------- playing

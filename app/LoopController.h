@@ -104,7 +104,6 @@ private:
     void ShowHint();
     void PlayHint();
     uint32_t StepPeriodMs() const;
-    void SetActivity(const char* text);
 
     GameReader& m_reader;
     ShotAdvisor& m_advisor;
@@ -121,5 +120,7 @@ private:
     bool m_inStep = false;          // an auto-play step or shot wait is on the stack
     uint32_t m_playHintTime = 0;    // tick of the last Play Hint request
     LocalDateTime m_autoPlayStart;  // local time auto-play was last switched on
+    bool m_searchingForGame = false; // the chosen window has shown no game since m_noGameSince
+    uint32_t m_noGameSince = 0;
     TickCosts m_lastTick;
 };

@@ -6,7 +6,12 @@
 # (last line "e2e: games=..."), saves a screenshot of both windows side by
 # side under build/, and stops everything it started. Time-bounded.
 #
-#   GAMES=3 SEED=1 TIMEOUT=<seconds> e2e/play_games.sh [Keelmate.exe] [simulator.exe]
+# CAPTURE=own|screen|print forces Keelmate to copy the game window that one
+# way only (KEELMATE_CAPTURE, a switch for tests), with no fallback. Under
+# Wine "print" finds no game: its PrintWindow hands the caller's device
+# context to the other process in a WM_PRINT, where it draws nothing.
+#
+#   GAMES=3 SEED=1 TIMEOUT=<seconds> CAPTURE=<way> e2e/play_games.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$root/e2e/game_rig.sh"
@@ -23,6 +28,10 @@ for program in "$keelmate" "$simulator" "$press_button"; do
   [ -f "$program" ] || { echo "e2e: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 
+if [ -n "${CAPTURE:-}" ]; then
+  export KEELMATE_CAPTURE=$CAPTURE
+  echo "capture forced: $CAPTURE"
+fi
 rig_begin play
 log="$run_dir/events.jsonl"
 

@@ -121,8 +121,15 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
         searching.store(true, std::memory_order_release);
         started = true;
         try {
+            if (threadStarting) {
+                threadStarting();
+            }
             std::thread(SearchThread, this).detach();
         } catch (...) {
+            // No thread (out of resources): no search ran, so the position
+            // is forgotten and the next call tries again.
+            startState.clear();
+            startBoard.clear();
             searching.store(false, std::memory_order_release);
         }
     }

@@ -97,6 +97,11 @@ public:
     // running search's position and before it hands out a shot; empty in the
     // program. Tests use it to make a search finish at exactly that moment.
     std::function<void()> screenCompared;
+
+    // Called by Decide, when set, just before it starts a search thread;
+    // empty in the program. Tests make it throw as a thread that cannot be
+    // started does.
+    std::function<void()> threadStarting;
 };
 
 // Entry of the search thread: FindShot, publish shot, clear searching.

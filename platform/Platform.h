@@ -133,6 +133,9 @@ struct LocalDateTime {
     int32_t milliseconds = 0;
 };
 
+// The two ways a window's picture is had from the window itself.
+enum class WindowCopy { OwnContext, Print };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -179,6 +182,12 @@ public:
     // covering each other as they do on screen, as a 24-bit image of
     // area.Width() x area.Height(). Parts off every monitor read black.
     virtual bool GrabScreen(const WindowRect& area, CxImage& out) = 0;
+    // The window's own picture of its outer rectangle, width x height, 24-bit,
+    // whatever covers it on screen: copied from its own device context
+    // (GetWindowDC + BitBlt), or rendered by the window on request
+    // (PrintWindow with full-content rendering, where the system has it).
+    // False when the copy cannot be made.
+    virtual bool CopyWindow(WindowHandle window, WindowCopy how, CxImage& out) = 0;
     // The primary monitor's size (SM_CXSCREEN, SM_CYSCREEN).
     virtual ScreenSize PrimaryScreenSize() = 0;
     // The rectangle of all monitors together (SM_XVIRTUALSCREEN ...); its

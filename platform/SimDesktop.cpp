@@ -301,6 +301,18 @@ std::string SimDesktop::Truncated(const std::string& text, size_t bufferChars) c
     return text.substr(0, bufferChars - 1);
 }
 
+void SimDesktop::SetWindowCopyColour(WindowHandle window, WindowCopy how, uint32_t colour)
+{
+    if (Window* w = Find(window))
+        w->copyColour[int(how)] = colour;
+}
+
+void SimDesktop::ClearWindowCopyColour(WindowHandle window, WindowCopy how)
+{
+    if (Window* w = Find(window))
+        w->copyColour.erase(int(how));
+}
+
 // ---------------------------------------------------------------- windows
 
 std::vector<WindowHandle> SimDesktop::TopLevelWindows()
@@ -557,6 +569,26 @@ bool SimDesktop::GrabScreen(const WindowRect& area, CxImage& out)
         for (const WindowRect& monitor : m_monitors)
             DrawWindow(*it, monitor, area, out);
     }
+    return true;
+}
+
+bool SimDesktop::CopyWindow(WindowHandle window, WindowCopy how, CxImage& out)
+{
+    BeforeCall(__func__);
+    Window* w = Find(window);
+    if (!w || !m_copyAvailable[int(how)] || IsEmpty(w->rect) ||
+        !out.Create(uint32_t(w->rect.Width()), uint32_t(w->rect.Height()), 24))
+        return false;
+    const auto colour = w->copyColour.find(int(how));
+    if (colour != w->copyColour.end()) {
+        for (int32_t y = 0; y < out.Height(); ++y)
+            FillSpan(out.RowBits(uint32_t(y)), out.Width(), colour->second);
+        return true;
+    }
+    for (int32_t y = 0; y < out.Height(); ++y)
+        std::memset(out.RowBits(uint32_t(y)), 0, out.RowStride());
+    // A hidden or minimised window draws nothing: its copy stays black.
+    DrawWindow(window, w->rect, w->rect, out);
     return true;
 }
 

@@ -117,6 +117,15 @@ public:
     // resources; without one only the added bitmaps exist.
     void SetBitmapFolder(const std::string& folder) { m_bitmapFolder = folder; }
 
+    // ---- window copies ----
+    // By default a window's own copy (either way) is its drawing alone, its
+    // children over it, whatever covers it on screen. A colour set here makes
+    // that way give a picture of that one colour (a GPU-drawn window read
+    // through GDI comes back black); a way switched off gives no copy.
+    void SetWindowCopyColour(WindowHandle window, WindowCopy how, uint32_t colour);
+    void ClearWindowCopyColour(WindowHandle window, WindowCopy how);
+    void SetWindowCopyAvailable(WindowCopy how, bool available) { m_copyAvailable[int(how)] = available; }
+
     // ---- faults ----
     // The next n screen grabs fail (-1: all of them until reset with 0).
     void FailGrabs(int32_t count) { m_failGrabs = count; }
@@ -149,6 +158,7 @@ public:
     WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
     std::vector<WindowHandle> WindowsInFront(WindowHandle window, const WindowRect& area) override;
     bool GrabScreen(const WindowRect& area, CxImage& out) override;
+    bool CopyWindow(WindowHandle window, WindowCopy how, CxImage& out) override;
     ScreenSize PrimaryScreenSize() override;
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;
@@ -182,6 +192,7 @@ private:
         ClickHandler onClick;
         KeyHandler onKey;
         ResizeHandler onResize;
+        std::map<int, uint32_t> copyColour; // by WindowCopy: a one-colour copy
     };
 
     void BeforeCall(const char* operation);
@@ -236,6 +247,7 @@ private:
     std::map<int32_t, CxImage> m_bitmaps;
     std::string m_bitmapFolder;
 
+    bool m_copyAvailable[2] = {true, true};
     int32_t m_failGrabs = 0;
     WindowHandle m_vanishing = 0;
     int64_t m_vanishAtCall = -1;

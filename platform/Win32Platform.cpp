@@ -162,6 +162,11 @@ bool Win32Platform::GrabScreen(const WindowRect& area, CxImage& out)
     return m_grab->Grab(area, out);
 }
 
+bool Win32Platform::CopyWindow(WindowHandle window, WindowCopy how, CxImage& out)
+{
+    return m_grab->CopyWindow(H(window), how, out);
+}
+
 ScreenSize Win32Platform::PrimaryScreenSize()
 {
     return ScreenSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

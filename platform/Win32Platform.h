@@ -32,6 +32,7 @@ public:
     WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) override;
     std::vector<WindowHandle> WindowsInFront(WindowHandle window, const WindowRect& area) override;
     bool GrabScreen(const WindowRect& area, CxImage& out) override;
+    bool CopyWindow(WindowHandle window, WindowCopy how, CxImage& out) override;
     ScreenSize PrimaryScreenSize() override;
     WindowRect VirtualScreen() override;
     int32_t MonitorCount() override;

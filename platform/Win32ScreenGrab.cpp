@@ -4,6 +4,7 @@
 #include "platform/SettledCopy.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -67,10 +68,37 @@ bool Win32ScreenGrab::Hold(int32_t width, int32_t height)
     return true;
 }
 
+bool Win32ScreenGrab::Store(int32_t width, int32_t height, CxImage& out, bool compare) const
+{
+    // Top-down 32-bit rows into the image's bottom-up 24-bit rows.
+    uint8_t differ = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* from = m_bits + size_t(y) * size_t(m_width) * 4;
+        uint8_t* to = out.RowBits(uint32_t(height - 1 - y));
+        for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
+            if (compare)
+                differ |= (to[0] ^ from[0]) | (to[1] ^ from[1]) | (to[2] ^ from[2]);
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+    return differ == 0;
+}
+
+bool Win32ScreenGrab::Shape(int32_t width, int32_t height, CxImage& out)
+{
+    if (width <= 0 || height <= 0 || !Hold(width, height))
+        return false;
+    const bool sameShape = out.IsValid() && out.Width() == width && out.Height() == height &&
+                           out.BitsPerPixel() == 24 && !out.HasPalette();
+    return sameShape || out.Create(uint32_t(width), uint32_t(height), 24);
+}
+
 bool Win32ScreenGrab::Grab(const WindowRect& area, CxImage& out)
 {
     const int32_t width = area.Width(), height = area.Height();
-    if (width <= 0 || height <= 0 || !Hold(width, height))
+    if (!Shape(width, height, out))
         return false;
     const int32_t bandRows = std::max(1, kBandPixels / width);
     const auto copy = [&] {
@@ -87,25 +115,45 @@ bool Win32ScreenGrab::Grab(const WindowRect& area, CxImage& out)
         GdiFlush(); // the blit is done before its pixels are read
         return copied;
     };
-    const bool sameShape = out.IsValid() && out.Width() == width && out.Height() == height &&
-                           out.BitsPerPixel() == 24 && !out.HasPalette();
-    if (!sameShape && !out.Create(uint32_t(width), uint32_t(height), 24))
-        return false;
-    // Top-down 32-bit rows into the image's bottom-up 24-bit rows.
-    const auto store = [&](bool compare) {
-        uint8_t differ = 0;
-        for (int32_t y = 0; y < height; ++y) {
-            const uint8_t* from = m_bits + size_t(y) * size_t(m_width) * 4;
-            uint8_t* to = out.RowBits(uint32_t(height - 1 - y));
-            for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
-                if (compare)
-                    differ |= (to[0] ^ from[0]) | (to[1] ^ from[1]) | (to[2] ^ from[2]);
-                to[0] = from[0];
-                to[1] = from[1];
-                to[2] = from[2];
-            }
-        }
-        return differ == 0;
-    };
+    const auto store = [&](bool compare) { return Store(width, height, out, compare); };
     return CopySettled(height > bandRows, copy, store);
+}
+
+bool Win32ScreenGrab::CopyWindow(HWND window, WindowCopy how, CxImage& out)
+{
+    // PrintWindow's full-content flag (PW_RENDERFULLCONTENT, Windows 8.1 on)
+    // has the window draw what the GPU composes; PrintWindow itself is
+    // looked up by name so the program still starts where it is missing.
+    using PrintWindowCall = BOOL(WINAPI*)(HWND, HDC, UINT);
+    constexpr UINT kRenderFullContent = 2;
+    static const auto printWindow = reinterpret_cast<PrintWindowCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "PrintWindow")));
+    if (how == WindowCopy::Print && !printWindow)
+        return false;
+    RECT r;
+    if (!GetWindowRect(window, &r))
+        return false;
+    const int32_t width = r.right - r.left, height = r.bottom - r.top;
+    if (!Shape(width, height, out))
+        return false;
+    // What the window leaves undrawn reads black.
+    for (int32_t y = 0; y < height; ++y)
+        std::memset(m_bits + size_t(y) * size_t(m_width) * 4, 0, size_t(width) * 4);
+    bool copied = false;
+    if (how == WindowCopy::Print) {
+        copied = printWindow(window, m_memory, kRenderFullContent) != FALSE;
+    } else if (HDC own = GetWindowDC(window)) {
+        const int32_t bandRows = std::max(1, kBandPixels / width);
+        copied = true;
+        for (int32_t top = 0; copied && top < height; top += bandRows) {
+            const int32_t rows = std::min(bandRows, height - top);
+            copied = BitBlt(m_memory, 0, top, width, rows, own, 0, top, SRCCOPY) != FALSE;
+        }
+        ReleaseDC(window, own);
+    }
+    GdiFlush();
+    if (!copied)
+        return false;
+    Store(width, height, out, false);
+    return true;
 }

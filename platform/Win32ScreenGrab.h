@@ -23,11 +23,18 @@ public:
     // What the screen shows in area (right and bottom exclusive) as a 24-bit
     // image; out keeps its block when it already has the area's size.
     bool Grab(const WindowRect& area, CxImage& out);
+    // The window's own picture of its outer rectangle (Platform::CopyWindow).
+    bool CopyWindow(HWND window, WindowCopy how, CxImage& out);
 
 private:
     // A section of at least width x height selected into the memory DC.
     bool Hold(int32_t width, int32_t height);
     void Release();
+    // The section held and out shaped to width x height, 24-bit.
+    bool Shape(int32_t width, int32_t height, CxImage& out);
+    // The section's top-left width x height into out; with compare, whether
+    // out held the same pixels already.
+    bool Store(int32_t width, int32_t height, CxImage& out, bool compare) const;
 
     HDC m_memory = nullptr;
     HBITMAP m_section = nullptr;

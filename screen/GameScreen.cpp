@@ -1,6 +1,7 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "screen/CaptureMethod.h"
 #include "screen/PageScale.h"
 #include "screen/TemplateSearch.h"
 #include "screen/TemplateStore.h"
@@ -64,6 +65,7 @@ void ResetReaderState()
     searchScale = 1.0;
     pageScaleConfirmed = false;
     scaleMissedPasses = 0;
+    ResetCaptureMethods();
 }
 
 GameScreen::GameScreen(Engine& engine) : m_engine(engine)

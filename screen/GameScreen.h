@@ -10,6 +10,7 @@
 #include "image/CxImage.h"
 #include "platform/Platform.h"
 #include "screen/Geometry.h"
+#include "screen/ReadingObstacle.h"
 #include "textrecog/TextRecog.h"
 
 #include <array>
@@ -84,6 +85,10 @@ public:
     // messages flowing. Always true.
     bool PerformActions(const std::vector<int32_t>& actions);
 
+    // Why the last locate pass or reading could not trust the window's
+    // pixels; None when it could, or when nothing was found for another reason.
+    ReadingObstacle Obstacle() const { return m_obstacle; }
+
     WindowHandle Window() const { return m_window; }
     Point Origin() const { return m_origin; }
     // The window-relative rectangle (edges inclusive) holding everything the
@@ -104,6 +109,8 @@ private:
     // monitors, no window in front of the game over it, and the window's
     // rectangle could be read.
     bool AreaOnScreen(const Rect& rect) const;
+    // What keeps that rectangle off the screen (AreaOnScreen false).
+    ReadingObstacle ObstacleOver(const Rect& rect) const;
     void LayOutElements();
     void PrepareWindow(const WindowRect& windowRect);
     bool SendZoomResetIfDue();
@@ -132,6 +139,7 @@ private:
     WindowHandle m_window = 0;
     TextRecog m_recog;
     Point m_origin{0, 0};
+    ReadingObstacle m_obstacle = ReadingObstacle::None;
     std::array<Rect, kElementCount> m_elementRects{};
     std::array<Rect, kElementCount> m_clickRects{};
     Engine& m_engine;
@@ -191,6 +199,10 @@ WindowHandle FindDescendant(WindowHandle parent, const std::string& text, bool b
 // Copies what the screen shows over the window's outer rectangle, both corners
 // included, into windowCapture; the capture is empty when that fails.
 bool CaptureWindow(WindowHandle window);
+// The obstacle behind a capture that gave no picture: a window in front or
+// the monitors' edge when those kept the screen copy out, else a blank copy;
+// None when the last capture gave a picture.
+ReadingObstacle CaptureObstacle();
 
 // One click at a random point of the window-relative rectangle, never on its
 // right or bottom edge. Button 0 is the primary button, 1 the secondary, 2

@@ -6,6 +6,7 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "screen/CaptureMethod.h"
 #include "screen/ColourSearch.h"
 #include "screen/PageScale.h"
 #include "screen/ReaderColours.h"
@@ -136,17 +137,11 @@ bool CaptureWindow(WindowHandle window)
         windowCapture.Free();
         return false;
     }
-    // Both corners included: one column and one row more than the rectangle.
-    WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
     const auto start = std::chrono::steady_clock::now();
-    const bool grabbed = platform.GrabScreen(area, windowCapture);
+    const bool captured = CaptureByMethods(window, rect, windowCapture);
     captureMicroseconds +=
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    if (!grabbed) {
-        windowCapture.Free();
-        return false;
-    }
-    return true;
+    return captured;
 }
 
 bool GameScreen::LocateGameArea()
@@ -156,7 +151,9 @@ bool GameScreen::LocateGameArea()
         screenKind = kNoScreen;
         return areaFound;
     }
-    return LocatePass();
+    const bool found = LocatePass();
+    m_obstacle = found ? ReadingObstacle::None : CaptureObstacle();
+    return found;
 }
 
 std::vector<int> LocateTemplateIds()

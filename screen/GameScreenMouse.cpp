@@ -125,12 +125,15 @@ bool GameScreen::PerformActions(const std::vector<int32_t>& actions)
             const bool isCell = !(shot.x == -1 && shot.y == -1) && !(shot.x == 0 && shot.y == 0);
             const Rect box{shot.x - kShotHalfSize, shot.y - kShotHalfSize, shot.x + kShotHalfSize,
                            shot.y + kShotHalfSize};
-            if (isCell && PointInWindow(m_window, box.left, box.top) && PointInWindow(m_window, box.right, box.bottom))
+            if (isCell && PointInWindow(m_window, box.left, box.top) &&
+                PointInWindow(m_window, box.right, box.bottom) && AreaOnScreen(box))
                 ClickInRect(m_window, box, 0, true, kRestoreDelayMs, 0);
         } else if (code >= 0 && code < kFireAction) {
             const Rect& r = m_clickRects[size_t(code)];
+            // The window's own copy shows a button a window in front of it
+            // hides: the click would land on that window.
             if (PointInWindow(m_window, r.left, r.top) && PointInWindow(m_window, r.right, r.bottom) &&
-                r.right > r.left && r.bottom > r.top)
+                r.right > r.left && r.bottom > r.top && AreaOnScreen(r))
                 ClickInRect(m_window, r, 0, true, kRestoreDelayMs, 0);
         }
 

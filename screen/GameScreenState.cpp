@@ -6,6 +6,7 @@
 
 #include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
+#include "screen/CaptureMethod.h"
 #include "screen/PageScale.h"
 #include "screen/TemplateSearch.h"
 #include "screen/WindowCapture.h"
@@ -128,19 +129,29 @@ std::string GameScreen::ReadGameState()
         screenKind = kNoScreen;
         return areaFound ? lastScreenState : BlankReading();
     }
-    if (!LocatePass())
+    if (!LocatePass()) {
+        m_obstacle = CaptureObstacle();
         return BlankReading();
+    }
+    m_obstacle = ReadingObstacle::None;
 
     lastScreenState = BlankReading();
 
     // What the reading rests on must be what the game shows: a window in
     // front of the game, or the edge of the monitors, would be read as cells
     // or digits.
-    if (screenKind == kBoardScreen && !AreaOnScreen(CellsArea(m_origin)))
+    if (screenKind == kBoardScreen && !AreaOnScreen(CellsArea(m_origin))) {
+        m_obstacle = ObstacleOver(CellsArea(m_origin));
         return lastScreenState;
-    if (screenKind == kGameOverScreen &&
-        !(AreaOnScreen(TokensArea(m_origin)) && AreaOnScreen(ScoreArea(m_origin))))
-        return lastScreenState;
+    }
+    if (screenKind == kGameOverScreen) {
+        for (const Rect& counter : {TokensArea(m_origin), ScoreArea(m_origin)}) {
+            if (!AreaOnScreen(counter)) {
+                m_obstacle = ObstacleOver(counter);
+                return lastScreenState;
+            }
+        }
+    }
 
     if (screenKind == kBoardScreen) {
         for (int position : kBoardScreenOrder) {
@@ -303,4 +314,25 @@ bool GameScreen::AreaOnScreen(const Rect& rect) const
     // holds no page (black), however the monitors and other windows lie.
     return IsInside24BitImage(windowCapture, rect) && RectOnMonitors(area, platform.MonitorRects()) &&
            platform.WindowsInFront(m_window, area).empty();
+}
+
+ReadingObstacle GameScreen::ObstacleOver(const Rect& rect) const
+{
+    if (!IsInside24BitImage(windowCapture, rect))
+        return ReadingObstacle::CutByWindowEdge;
+    WindowRect window;
+    if (!CurrentPlatform().WindowRectOf(m_window, window))
+        return ReadingObstacle::None;
+    return ScreenObstacle(m_window, WindowRect{window.left + rect.left, window.top + rect.top,
+                                               window.left + rect.right + 1, window.top + rect.bottom + 1});
+}
+
+ReadingObstacle CaptureObstacle()
+{
+    if (!lastCapture.allBlank)
+        return ReadingObstacle::None;
+    // The screen copy would have shown the game but for a window in front
+    // or the monitors' edge: that is the cause to name.
+    return lastCapture.screenRefused != ReadingObstacle::None ? lastCapture.screenRefused
+                                                              : ReadingObstacle::CaptureBlank;
 }

@@ -44,6 +44,11 @@ bash "$root/e2e/simulator_test.sh"
 step "whole games: Keelmate.exe plays the game simulator under Wine"
 cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
 GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
+# One game with the capture forced to the window's own copy, one to the screen copy.
+for capture in own screen; do
+  GAMES=1 CAPTURE=$capture bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" \
+    "$build/windows/sim/win/keelmate_simulator.exe"
+done
 cmake --build "$build/windows" -j "$jobs" --target TextSample DialogDriver
 bash "$root/e2e/game_checks.sh" "$build/windows"
 bash "$root/e2e/learn_fleets.sh"

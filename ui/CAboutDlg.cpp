@@ -1,6 +1,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "app/FleetLearning.h"
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
@@ -28,7 +29,7 @@ BOOL CAboutDlg::OnInitDialog()
         SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(m_noticeFont.Get()), TRUE);
     }
     SetDlgItemTextA(GetSafeHwnd(), IDC_PACK_STATUS, CurrentPackStatus().c_str());
-    SetDlgItemTextA(GetSafeHwnd(), IDC_SCALE_STATUS, PageScaleStatus().c_str());
+    SetDlgItemTextA(GetSafeHwnd(), IDC_SCALE_STATUS, (PageScaleStatus() + "; " + CaptureStatus()).c_str());
     SetDlgItemTextA(GetSafeHwnd(), IDC_LEARNED_STATUS, TheFleetLearning().Status().c_str());
     return TRUE;
 }

@@ -4,9 +4,13 @@
 #include "app/StartupCheck.h"
 #include "platform/Win32Platform.h"
 #include "resources/ResourceIds.h"
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "ui/CBaseTemplateDlg.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -52,6 +56,9 @@ bool ResourceExists(const RequiredResource& r)
 BOOL CBaseTemplateApp::InitInstance()
 {
     SetCurrentPlatform(&windowsPlatform);
+    // Tests force one way of copying the game window, with no fallback.
+    if (const char* capture = std::getenv("KEELMATE_CAPTURE"))
+        ForceCaptureMethod(CaptureMethodFromName(capture));
     LoadTemplatePackBesideProgram();
 
     const std::vector<RequiredResource> required = RequiredResources();
@@ -62,9 +69,14 @@ BOOL CBaseTemplateApp::InitInstance()
     }
 
     {
-        CBaseTemplateDlg dialog;
+        auto dialog = std::make_unique<CBaseTemplateDlg>();
         SetMainWindow(nullptr);
-        dialog.DoModal();
+        dialog->DoModal();
+        // The window is gone. A search thread still running after the wait
+        // works on the dialog's engine: the dialog is left for the process's
+        // end to take, rather than destroyed under the thread.
+        if (!dialog->SearchStopped())
+            static_cast<void>(dialog.release());
     }
     SetCurrentPlatform(nullptr);
     return FALSE;

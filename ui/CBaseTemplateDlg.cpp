@@ -3,6 +3,8 @@
 #include "app/DpiSizing.h"
 #include "app/FleetLearning.h"
 #include "app/LoopState.h"
+#include "app/MainWindowClose.h"
+#include "app/StartupSeed.h"
 #include "resources/ResourceIds.h"
 #include "settings/Config.h"
 #include "settings/ProgramSettings.h"
@@ -10,18 +12,13 @@
 #include "ui/MenuCommands.h"
 #include "ui/ResourceCounts.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 HICON playIcon = nullptr;
 HICON folderIcon = nullptr;
 
 namespace {
-
-// How long closing waits for a running search to see its abort flag.
-constexpr auto kSearchStopWait = std::chrono::seconds(3);
 
 // Keeps the system from rescaling the dialog on a change of dots per inch:
 // the program sizes it itself and draws the skin 1:1 (Windows 10 1703 and
@@ -77,7 +74,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     playIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PLAY), IMAGE_ICON, 16, 16, 0));
 
     FillBlankScreenState();
-    std::srand(unsigned(std::time(nullptr)));
+    SeedThisThreadFromClock();
     LoadSettings();
     TheFleetLearning().Load(SettingsFilePath(), LearnedFleetsPath());
 
@@ -266,22 +263,17 @@ void CBaseTemplateDlg::OnClose()
 {
     // The loop first, so no tick starts a search or clicks while closing
     // (this may run inside a step's pause between clicks); then the icon;
-    // then the search thread, which reads the engine, is let end.
-    m_loop.Stop();
-    m_tray.Remove();
-    WaitForSearchToEnd();
-    EndDialog(IDCANCEL);
+    // then the window goes at once. The search thread, which reads the
+    // engine, is waited for once the window is gone (SearchStopped).
+    HWND dialog = GetSafeHwnd();
+    CloseWithoutWaiting(m_engine, CloseSteps{[this] { m_loop.Stop(); }, [this] { m_tray.Remove(); },
+                                             [dialog] { ShowWindow(dialog, SW_HIDE); },
+                                             [this] { EndDialog(IDCANCEL); }});
 }
 
-void CBaseTemplateDlg::WaitForSearchToEnd()
+bool CBaseTemplateDlg::SearchStopped()
 {
-    // The search thread reads the engine; it stops at its next poll of the
-    // abort flag. Waiting here keeps the window answering meanwhile; the
-    // engine's destructor is the last guard.
-    m_engine.abortSearch.store(true);
-    const auto deadline = std::chrono::steady_clock::now() + kSearchStopWait;
-    while (m_engine.searching.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return AwaitSearchEnd(m_engine);
 }
 
 // ---------------------------------------------------------------- the loop's view

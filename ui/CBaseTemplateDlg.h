@@ -31,6 +31,10 @@ public:
     KestrelDisplay m_display;
     HICON m_hIcon = nullptr; // shared icon resource: not destroyed
 
+    // After the window is gone: waits a bounded time for the search thread.
+    // False when it still runs; the dialog must then not be destroyed.
+    bool SearchStopped();
+
 protected:
     void DoDataExchange() override;
     BOOL OnInitDialog() override;
@@ -49,7 +53,6 @@ private:
     // Sizes the window and the display for an average dots-per-inch value;
     // moves the window to suggested's corner when one is given.
     void ApplyDpiSize(int averageDpi, const RECT* suggested);
-    void WaitForSearchToEnd();
 
     // ---- LoopView ----
     void SetText(int line, const std::string& text) override;

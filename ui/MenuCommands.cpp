@@ -1,6 +1,7 @@
 #include "ui/MenuCommands.h"
 
 #include "app/FleetLearning.h"
+#include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
 #include "settings/ProgramSettings.h"
@@ -69,9 +70,11 @@ bool HandleMenuCommand(HWND mainDialog, UINT id, uintptr_t gameWindow)
         Tidewell().HelpFile();
         return true;
     case ID_HELP_BUG_REPORT:
-        // The report carries the pack in force and the page's scale on lines below its topic.
+        // The report carries the pack in force, the page's scale and the way
+        // the game window is copied on lines below its topic.
         Tidewell().BugReport(
-            ("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus() + "\n" + TheFleetLearning().Status()).c_str(),
+            ("hlpmenu\n" + CurrentPackStatus() + "\n" + PageScaleStatus() + "\n" + CaptureStatus() + "\n" +
+             TheFleetLearning().Status()).c_str(),
             gameWindow);
         return true;
     case ID_OPTIONS_LEARN_FLEETS:

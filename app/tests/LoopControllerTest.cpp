@@ -4,6 +4,7 @@
 
 #include "app/tests/LoopRig.h"
 
+#include "app/MainWindowClose.h"
 #include "engine/Engine.h"
 #include "settings/ProgramSettings.h"
 
@@ -239,6 +240,50 @@ TEST_F(LoopTest, StopOnClosingEndsAutoPlayAndEveryTimer)
     EXPECT_EQ(reader.reads, reads);
     EXPECT_EQ(advisor.decides, decides);
     EXPECT_TRUE(reader.performed.empty());
+}
+
+TEST_F(LoopTest, ClosingDuringASearchThatCannotFinishTakesTheWindowAtOnce)
+{
+    advisor.startsSearch = true;
+    StartPlaying();
+    loop.RunFor(500);
+    ASSERT_TRUE(timers().IsRunning(IDT_SHOT_WAIT));
+
+    // A search thread that never sees its abort flag.
+    Engine engine;
+    engine.searching.store(true);
+    std::vector<std::string> done;
+    const CloseSteps steps{[&] {
+                               loop.controller.Stop();
+                               done.push_back("stop");
+                           },
+                           [&] { done.push_back("tray"); }, [&] { done.push_back("hide"); },
+                           [&] { done.push_back("end"); }};
+    const size_t sleepsBefore = desktop.Sleeps().size();
+    const uint32_t before = desktop.TickCount();
+    CloseWithoutWaiting(engine, steps);
+    EXPECT_EQ(done, (std::vector<std::string>{"stop", "tray", "hide", "end"}));
+    EXPECT_TRUE(engine.abortSearch.load());
+    // Nothing waited while the window was there.
+    EXPECT_EQ(desktop.Sleeps().size(), sleepsBefore);
+    EXPECT_EQ(desktop.TickCount(), before);
+
+    // Afterwards the wait is bounded and says the engine is still in use.
+    EXPECT_FALSE(AwaitSearchEnd(engine));
+    const uint32_t waited = desktop.TickCount() - before;
+    EXPECT_GE(waited, kSearchStopWaitMs);
+    EXPECT_LE(waited, kSearchStopWaitMs + 20);
+
+    // A search that stops after 40 ms is waited for no longer than that.
+    int polls = 0;
+    desktop.OnCall([&](const std::string& operation) {
+        if (operation == "Sleep" && ++polls == 40)
+            engine.searching.store(false);
+    });
+    const uint32_t second = desktop.TickCount();
+    EXPECT_TRUE(AwaitSearchEnd(engine));
+    EXPECT_LE(desktop.TickCount() - second, 41u);
+    desktop.OnCall(nullptr);
 }
 
 TEST_F(LoopTest, AutoPlayStopsWhenTheGameWindowIsGone)

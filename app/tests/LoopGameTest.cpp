@@ -4,12 +4,14 @@
 // timer expiry to the next; a running search is waited for in real time.
 
 #include "app/EngineAdvisor.h"
+#include "app/ActivityText.h"
 #include "app/GameScreenReader.h"
 #include "app/tests/LoopRig.h"
 #include "engine/tests/SimulatedGame.h"
 #include "screen/tests/GameScreenFixture.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -204,3 +206,100 @@ TEST_F(LoopGameTest, WatchingReadsTheGameOverFiguresOnce)
 }
 
 } // namespace
+
+TEST_F(LoopGameTest, TheActivityLineNamesWhatKeepsTheGameFromBeingRead)
+{
+    const auto cellOnScreen = [this](int cell) {
+        const sim::PageRect r = sim::CellRect(situation.originX, situation.originY, cell / 10, cell % 10);
+        return ScreenPoint{layout.rect.left + layout.pageLeft + r.left, layout.rect.top + layout.pageTop + r.top};
+    };
+    const auto paintBlack = [this] {
+        CxImage black;
+        black.Create(uint32_t(layout.rect.Width()), uint32_t(layout.rect.Height()), 24);
+        for (int32_t y = 0; y < black.Height(); ++y)
+            std::memset(black.RowBits(uint32_t(y)), 0, black.RowStride());
+        desktop.Paint(game, black);
+        desktop.Paint(pageWindow, black);
+        desktop.SetFillColour(game, 0);
+        desktop.SetFillColour(pageWindow, 0);
+    };
+    WindowHandle cover = 0;
+    const WindowRect dialogAway = loop.view.dialog;
+    struct Case {
+        const char* name;
+        std::function<void()> cause, undo;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"another window over the board",
+         [&] {
+             const ScreenPoint p = cellOnScreen(44);
+             cover = AddAppWindow("AppWindowClass", "In front", WindowRect{p.x, p.y, p.x + 460, p.y + 410});
+         },
+         [&] { desktop.DestroyWindow(cover); }, "Covered by a window"},
+        {"Keelmate's own dialog over the board",
+         [&] {
+             const ScreenPoint p = cellOnScreen(55);
+             desktop.SetRect(loop.dialogWindow, WindowRect{p.x, p.y, p.x + dialogAway.Width(), p.y + dialogAway.Height()});
+             desktop.BringToFront(loop.dialogWindow);
+         },
+         [&] { desktop.SetRect(loop.dialogWindow, dialogAway); }, "Covered by Keelmate"},
+        {"the board beyond the screen's right edge",
+         [&] {
+             desktop.SetRect(game, WindowRect{1920 - 500, layout.rect.top, 1920 - 500 + layout.rect.Width(),
+                                              layout.rect.bottom});
+         },
+         [&] { desktop.SetRect(game, layout.rect); }, "Partly off screen"},
+        {"the game window's own edge through the board",
+         [&] {
+             desktop.SetRect(game, WindowRect{layout.rect.left, layout.rect.top, cellOnScreen(5).x, layout.rect.bottom});
+         },
+         [&] { desktop.SetRect(game, layout.rect); }, "Cut by window edge"},
+        {"a black copy of a covered window",
+         [&] {
+             desktop.SetWindowCopyColour(game, WindowCopy::OwnContext, 0);
+             desktop.SetWindowCopyAvailable(WindowCopy::Print, false);
+             cover = AddAppWindow("AppWindowClass", "In front",
+                                  WindowRect{layout.rect.right - 40, layout.rect.bottom - 40, layout.rect.right + 300,
+                                             layout.rect.bottom + 200});
+         },
+         [&] {
+             desktop.DestroyWindow(cover);
+             desktop.ClearWindowCopyColour(game, WindowCopy::OwnContext);
+             desktop.SetWindowCopyAvailable(WindowCopy::Print, true);
+         },
+         "Covered by a window"},
+        {"a window blank by every way", paintBlack, [&] { Show(BoardPage()); }, "Blank window copy"},
+    };
+
+    loop.controller.Start();
+    OpenTheGame();
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Monitoring game..."; }, 60000))
+        << loop.view.lines[0];
+    for (const Case& c : cases) {
+        c.cause();
+        EXPECT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == c.text; }, 20000))
+            << c.name << ": " << loop.view.lines[0];
+        c.undo();
+        EXPECT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Monitoring game..."; }, 20000))
+            << c.name << " gone: " << loop.view.lines[0];
+    }
+
+    // A browser window that never shows the game: searching, then after 30 s
+    // the way to teach Keelmate the game's pictures; the game back, the usual line.
+    CxImage other;
+    other.Create(uint32_t(layout.pageWidth), uint32_t(layout.pageHeight), 24);
+    for (int32_t y = 0; y < layout.pageHeight; ++y)
+        for (int32_t x = 0; x < layout.pageWidth; ++x)
+            other.SetPixelAt(x, y, uint32_t((x * 255 / layout.pageWidth) << 8 | (y * 255 / layout.pageHeight)));
+    desktop.Paint(pageWindow, other);
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Searching for game area"; }, 20000))
+        << loop.view.lines[0];
+    const uint32_t searching = desktop.TickCount();
+    ASSERT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Use Teach screens..."; }, 60000))
+        << loop.view.lines[0];
+    EXPECT_GE(desktop.TickCount() - searching, kTeachHintAfterMs - 2000);
+    Show(BoardPage());
+    EXPECT_TRUE(loop.RunUntil([&] { return loop.view.lines[0] == "Monitoring game..."; }, 20000))
+        << loop.view.lines[0];
+}

@@ -3,8 +3,11 @@
 
 #include "app/AutoPlayClock.h"
 #include "app/HoldToStop.h"
+#include "app/StartupSeed.h"
 #include "app/TimerQueue.h"
+#include "engine/Random.h"
 #include "platform/SimDesktop.h"
+#include "screen/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -157,3 +160,36 @@ TEST(AutoPlayClock, SpanAsTimeOfDay)
 }
 
 } // namespace
+
+// The click offsets of a run that started at `calendarSeconds` with the
+// system up for `tickCount` ms: the dialog thread is seeded as at start-up,
+// then clicks a 100 x 100 target a few times.
+static std::vector<ScreenPoint> ClicksOfARunStartedAt(int64_t calendarSeconds, uint32_t tickCount)
+{
+    SimDesktop desktop;
+    ScopedPlatform installed(desktop);
+    desktop.SetCalendarTime(calendarSeconds);
+    desktop.SetTickCount(tickCount);
+    const WindowHandle window = desktop.AddWindow("Target", "Target", WindowRect{100, 100, 500, 500});
+    std::vector<ScreenPoint> clicks;
+    desktop.OnClick(window, [&](WindowHandle, const ClickEvent& e) {
+        if (e.down)
+            clicks.push_back(e.windowPoint);
+    });
+    SeedThisThreadFromClock();
+    for (int i = 0; i < 4; ++i)
+        ClickInRect(window, Rect{50, 50, 150, 150}, 0, false, 0, 0);
+    SeedRandom(1); // the other tests' fixed sequence
+    return clicks;
+}
+
+TEST(StartupSeed, StartUpsAtDifferentTimesClickAtDifferentOffsets)
+{
+    const std::vector<ScreenPoint> first = ClicksOfARunStartedAt(1700000000, 500000);
+    ASSERT_EQ(first.size(), 4u);
+    // The same clocks give the same clicks: the offsets come from the seed.
+    EXPECT_EQ(ClicksOfARunStartedAt(1700000000, 500000), first);
+    // A second later, or a millisecond later: other offsets.
+    EXPECT_NE(ClicksOfARunStartedAt(1700000001, 500000), first);
+    EXPECT_NE(ClicksOfARunStartedAt(1700000000, 500001), first);
+}

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -147,6 +148,39 @@ TEST(Decide, SearchStartsOnTheTurnAndFiresOnceFinished)
     engine.screenBoard = fired;
     EXPECT_EQ(engine.Decide(state), Codes{});
     ASSERT_TRUE(WaitForSearch(engine));
+    EXPECT_EQ(engine.Decide(state), Codes{kFireAction});
+}
+
+TEST(Decide, SearchThreadThatCannotStartIsTriedAgainOnTheNextCall)
+{
+    const uint32_t seed = 1234567;
+    const std::string state = TurnState({13});
+    Engine engine;
+    engine.clock = FakeClock(seed).Clock();
+    engine.screenBoard = kOneHit;
+    int attempts = 0;
+    bool threadsLeft = false;
+    engine.threadStarting = [&] {
+        ++attempts;
+        if (!threadsLeft) {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+    };
+
+    // No thread: no search is waited for, no shot, and every call tries anew.
+    for (int call = 1; call <= 3; ++call) {
+        EXPECT_EQ(engine.Decide(state), Codes{}) << call;
+        EXPECT_FALSE(engine.searching) << call;
+        EXPECT_FALSE(engine.shot.load().IsCell()) << call;
+        EXPECT_EQ(attempts, call);
+    }
+
+    // Threads to be had again: the same position is searched and its shot fired.
+    threadsLeft = true;
+    EXPECT_EQ(engine.Decide(state), Codes{});
+    EXPECT_EQ(attempts, 4);
+    ASSERT_TRUE(WaitForSearch(engine));
+    EXPECT_EQ(engine.shot.load(), ReferenceSearch(kOneHit, state, seed));
     EXPECT_EQ(engine.Decide(state), Codes{kFireAction});
 }
 

@@ -277,7 +277,12 @@ TEST_F(GameTest, TheWindowIsLockedOnceItsAnchorIsVisible)
     // Locked: read even with an eligible window in front of it.
     WindowHandle cover = AddAppWindow("AppWindowClass", "In front", layout.rect);
     desktop.SetForeground(cover);
-    EXPECT_FALSE(screen->LocateGameArea()); // the capture shows the cover
+    // The window's own copy shows the game under the cover; the screen does not.
+    EXPECT_TRUE(screen->LocateGameArea());
+    EXPECT_EQ(screen->Window(), game);
+    desktop.SetWindowCopyAvailable(WindowCopy::OwnContext, false);
+    desktop.SetWindowCopyAvailable(WindowCopy::Print, false);
+    EXPECT_FALSE(screen->LocateGameArea());
     EXPECT_EQ(screen->Window(), game);
     EXPECT_EQ(lockedWindow, game);
 
@@ -578,6 +583,9 @@ TEST_F(GameTest, ACaptureCoversTheWindowWithBothCornersIncluded)
     EXPECT_EQ(windowCapture.Width(), layout.rect.Width() + 1);
     EXPECT_EQ(windowCapture.Height(), layout.rect.Height() + 1);
 
+    // No way gives a copy.
+    desktop.SetWindowCopyAvailable(WindowCopy::OwnContext, false);
+    desktop.SetWindowCopyAvailable(WindowCopy::Print, false);
     desktop.FailGrabs(2);
     EXPECT_FALSE(CaptureWindow(game));
     EXPECT_FALSE(windowCapture.IsValid());
