@@ -69,7 +69,19 @@ uint32_t LoopController::StepPeriodMs() const
 
 void LoopController::SetActivity(const char* text)
 {
+    if (m_noticeShown && CurrentPlatform().TickCount() - m_noticeTime < kNoticeHoldMs)
+        return;
+    m_noticeShown = false;
     m_view.SetText(kActivityLine, text);
+}
+
+void LoopController::ShowNotice(const std::string& text) noexcept
+{
+    Guarded([&] {
+        m_view.SetText(kActivityLine, text);
+        m_noticeShown = true;
+        m_noticeTime = CurrentPlatform().TickCount();
+    });
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -27,6 +27,7 @@ class TimerService;
 constexpr int kActivityLine = 0;
 constexpr int kClockLine = 1;
 constexpr uint32_t kPlayHintGiveUpMs = 3000;
+constexpr uint32_t kNoticeHoldMs = 10000;
 
 // The system command and tray notification values the dialog passes on.
 constexpr uint32_t kSysCommandMinimise = 0xF020; // SC_MINIMIZE
@@ -85,6 +86,11 @@ public:
     bool ForegroundGrace() const { return m_foregroundGrace; }
     TickCosts LastTickCosts() const { return m_lastTick; }
 
+    // A message for the user on the activity line, held there for
+    // kNoticeHoldMs before the loop's own activity takes the line again
+    // (said once: "Cannot save settings here" at start-up).
+    void ShowNotice(const std::string& text) noexcept;
+
 private:
     void StartPlayTimeLimit();
     void SwitchAutoPlay();
@@ -122,4 +128,6 @@ private:
     uint32_t m_playHintTime = 0;    // tick of the last Play Hint request
     LocalDateTime m_autoPlayStart;  // local time auto-play was last switched on
     TickCosts m_lastTick;
+    bool m_noticeShown = false;    // a notice holds the activity line...
+    uint32_t m_noticeTime = 0;     // ...since this tick
 };

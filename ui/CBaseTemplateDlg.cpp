@@ -3,6 +3,8 @@
 #include "app/DpiSizing.h"
 #include "app/LoopState.h"
 #include "resources/ResourceIds.h"
+#include "settings/Config.h"
+#include "settings/FileStore.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
 #include "ui/MenuCommands.h"
@@ -105,6 +107,10 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     // enabling timers started.
     m_timers.Attach(dialog);
     m_loop.Start();
+    // The settings live beside the program: said once when that folder
+    // (a read-only one, a CD) cannot keep them. Nothing is written to find out.
+    if (!CanSaveFile(SettingsFilePath()))
+        m_loop.ShowNotice("Cannot save settings here");
     return TRUE;
 }
 
