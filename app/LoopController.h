@@ -88,7 +88,7 @@ public:
 
     // A message for the user on the activity line, held there for
     // kNoticeHoldMs before the loop's own activity takes the line again
-    // (said once: "Cannot save settings here" at start-up).
+    // (said once: "Can't save settings here" at start-up).
     void ShowNotice(const std::string& text) noexcept;
 
 private:

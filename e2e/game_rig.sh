@@ -114,7 +114,13 @@ rig_write_settings() { # <folder of Keelmate.exe>
 # beyond ASCII; the settings file written beside the unpacked program. Sets
 # keelmate_exe, release_dir and release_simulator (the zip's demo).
 rig_release_folder() { # <Keelmate-<version>-win64.zip>
-  release_dir="$WINEPREFIX/drive_c/Spiele für Kapitäne/Keelmate Ærø"
+  rig_unpack_release "$1" "$WINEPREFIX/drive_c/Spiele für Kapitäne/Keelmate Ærø"
+  rig_write_settings "$release_dir"
+}
+
+# The release zip unpacked into a fresh <folder>, nothing else done.
+rig_unpack_release() { # <zip> <folder>
+  release_dir=$2
   rm -rf "$release_dir"
   mkdir -p "$release_dir"
   python3 -m zipfile -e "$1" "$release_dir"
@@ -124,7 +130,7 @@ rig_release_folder() { # <Keelmate-<version>-win64.zip>
     [ -f "$file" ] || fail "the release lacks $(basename "$file")"
   done
   [ -e "$release_dir/Quillfen.ini" ] && fail "the release holds a settings file"
-  rig_write_settings "$release_dir"
+  return 0
 }
 
 # Pages the prefix's programs open (ShellExecute of a page, a web address)

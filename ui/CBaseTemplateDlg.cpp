@@ -110,7 +110,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     // The settings live beside the program: said once when that folder
     // (a read-only one, a CD) cannot keep them. Nothing is written to find out.
     if (!CanSaveFile(SettingsFilePath()))
-        m_loop.ShowNotice("Cannot save settings here");
+        m_loop.ShowNotice("Can't save settings here");
     return TRUE;
 }
 

@@ -1,4 +1,4 @@
-// A notice on the activity line (the start-up's "Cannot save settings here")
+// A notice on the activity line (the start-up's "Can't save settings here")
 // holds the line against the loop's own activity for a while, then gives it
 // back.
 
@@ -36,9 +36,9 @@ protected:
 TEST_F(LoopNoticeTest, TheNoticeHoldsTheActivityLineThenTheLoopTakesItBackForGood)
 {
     loop.controller.Start();
-    loop.controller.ShowNotice("Cannot save settings here");
+    loop.controller.ShowNotice("Can't save settings here");
     loop.RunFor(kNoticeHoldMs - 500);
-    EXPECT_EQ(Line(), "Cannot save settings here");
+    EXPECT_EQ(Line(), "Can't save settings here");
     loop.RunFor(1000);
     EXPECT_EQ(Line(), "Game Not Found");
 }
