@@ -6,6 +6,13 @@
 # metric-compatible Liberation fonts (fonts-liberation), so captions, menus
 # and text lines take the room they take on Windows.
 use_windows_fonts() {
+  # Wine looks for its own fonts in the prefix's Fonts folder, not where
+  # Debian's fonts-wine puts them: linked in.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  if [ -d /usr/share/wine/fonts ] && [ ! -e "$fonts/marlett.ttf" ]; then
+    mkdir -p "$fonts"
+    for font in /usr/share/wine/fonts/*; do ln -sf "$font" "$fonts/"; done
+  fi
   grep -q '"Arial"="Liberation Sans"' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
   local reg="$WINEPREFIX/windows-fonts.reg"
   printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
