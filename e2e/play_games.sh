@@ -70,8 +70,15 @@ rig_press_autoplay "$log" 120 "$press_button"
 echo "auto-play started after $((SECONDS - started)) s"
 
 
+mid_game=""
 while [ "$(grep -c '"event":"game_end"' "$log" || true)" -lt "$games" ]; do
   [ $((SECONDS - started)) -ge "$timeout" ] && { python3 "$root/e2e/summarize_log.py" "$log" || true; fail "not $games games within $timeout s"; }
+  # Both windows mid-game, the board partly played, for the README.
+  if [ -z "$mid_game" ] && [ "$(grep -c '"event":"shot"' "$log" || true)" -ge 20 ]; then
+    mid_game="$build/keelmate-mid-game.png"
+    convert "$(rig_screenshot mid-game)" -crop 1280x720+0+0 +repage "$mid_game"
+    echo "screenshot mid-game: $mid_game"
+  fi
   sleep 1
 done
 # Let Keelmate press on to the game-over screen and read its counters.
