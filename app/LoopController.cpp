@@ -68,6 +68,23 @@ uint32_t LoopController::StepPeriodMs() const
     return uint32_t(ProgramSettings.playSpeed) * kStepUnitMs;
 }
 
+void LoopController::SetActivity(const std::string& text)
+{
+    if (m_noticeShown && CurrentPlatform().TickCount() - m_noticeTime < kNoticeHoldMs)
+        return;
+    m_noticeShown = false;
+    m_view.SetText(kActivityLine, text);
+}
+
+void LoopController::ShowNotice(const std::string& text) noexcept
+{
+    Guarded([&] {
+        m_view.SetText(kActivityLine, text);
+        m_noticeShown = true;
+        m_noticeTime = CurrentPlatform().TickCount();
+    });
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void LoopController::OnTimer(int id) noexcept
@@ -200,7 +217,7 @@ void LoopController::WatchGame()
         m_noGameSince = now;
     }
     facts.msWithoutGame = now - m_noGameSince;
-    m_view.SetText(kActivityLine, ActivityText(facts));
+    SetActivity(ActivityText(facts));
 }
 
 void LoopController::MonitorTick()
@@ -218,7 +235,7 @@ void LoopController::MonitorTick()
     facts.searching = m_advisor.IsSearching();
     facts.playing = autoPlay;
     facts.obstacle = m_reader.Obstacle();
-    m_view.SetText(kActivityLine, ActivityText(facts));
+    SetActivity(ActivityText(facts));
 }
 
 // ---------------------------------------------------------------- playing

@@ -27,6 +27,7 @@ class TimerService;
 constexpr int kActivityLine = 0;
 constexpr int kClockLine = 1;
 constexpr uint32_t kPlayHintGiveUpMs = 3000;
+constexpr uint32_t kNoticeHoldMs = 10000;
 
 // The system command and tray notification values the dialog passes on.
 constexpr uint32_t kSysCommandMinimise = 0xF020; // SC_MINIMIZE
@@ -85,6 +86,11 @@ public:
     bool ForegroundGrace() const { return m_foregroundGrace; }
     TickCosts LastTickCosts() const { return m_lastTick; }
 
+    // A message for the user on the activity line, held there for
+    // kNoticeHoldMs before the loop's own activity takes the line again
+    // (said once: "Can't save settings here" at start-up).
+    void ShowNotice(const std::string& text) noexcept;
+
 private:
     void StartPlayTimeLimit();
     void SwitchAutoPlay();
@@ -104,6 +110,7 @@ private:
     void ShowHint();
     void PlayHint();
     uint32_t StepPeriodMs() const;
+    void SetActivity(const std::string& text); // unless a notice still holds the line
 
     GameReader& m_reader;
     ShotAdvisor& m_advisor;
@@ -123,4 +130,6 @@ private:
     bool m_searchingForGame = false; // the chosen window has shown no game since m_noGameSince
     uint32_t m_noGameSince = 0;
     TickCosts m_lastTick;
+    bool m_noticeShown = false;    // a notice holds the activity line...
+    uint32_t m_noticeTime = 0;     // ...since this tick
 };

@@ -10,7 +10,8 @@ rig_begin() { # <name>
   run_dir="$build/e2e/$1-$(date +%Y%m%d-%H%M%S)"
   mkdir -p "$run_dir"
   rig_ok=0
-  init_wine_prefix "$build/windows"
+  # RIG_PREFIX: a prefix of the run's own in place of the build's shared one.
+  init_wine_prefix "$build/windows" ${RIG_PREFIX:+"$RIG_PREFIX"}
   # A display of the user's own is used when there is one (to watch the
   # games); otherwise a virtual one is started.
   if [ -z "${KEELMATE_OWN_DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
@@ -100,9 +101,49 @@ rig_keelmate_folder() { # <Keelmate.exe>
   mkdir -p "$run_dir/keelmate"
   cp "$1" "$run_dir/keelmate/"
   cp "$(dirname "$1")"/*.dll "$run_dir/keelmate/" 2>/dev/null || true
+  rig_write_settings "$run_dir/keelmate"
+}
+
+rig_write_settings() { # <folder of Keelmate.exe>
   printf '%s\r\n' "[SPEED]" "PlaySpeed:=1" "[GENERAL]" "AlwaysHint:=0" "MinimizeToTray:=0" "AlwaysOnTop:=1" \
     "[AUTO-PLAY]" "AlwaysPlayAgain:=1" "PlayTime:=6" "[SOUND]" "PlaySoundOnStart2:=0" "SoundFile:=Quillfen.wav" \
-    ${KEELMATE_INI_MORE:-} >"$run_dir/keelmate/Quillfen.ini"
+    ${KEELMATE_INI_MORE:-} >"$1/Quillfen.ini"
+}
+
+# Keelmate from the release zip, unpacked as a user unpacks it: into a fresh
+# folder on drive C: of the current prefix, its name with spaces and letters
+# beyond ASCII; the settings file written beside the unpacked program. Sets
+# keelmate_exe, release_dir and release_simulator (the zip's demo).
+rig_release_folder() { # <Keelmate-<version>-win64.zip>
+  rig_unpack_release "$1" "$WINEPREFIX/drive_c/Spiele für Kapitäne/Keelmate Ærø"
+  rig_write_settings "$release_dir"
+}
+
+# The release zip unpacked into a fresh <folder>, nothing else done.
+rig_unpack_release() { # <zip> <folder>
+  release_dir=$2
+  rm -rf "$release_dir"
+  mkdir -p "$release_dir"
+  python3 -m zipfile -e "$1" "$release_dir"
+  keelmate_exe="$release_dir/Keelmate.exe"
+  release_simulator="$release_dir/Demo/keelmate_simulator.exe"
+  for file in "$keelmate_exe" "$release_dir/Tidewell.dll" "$release_dir/Keelmate Help.html" "$release_simulator"; do
+    [ -f "$file" ] || fail "the release lacks $(basename "$file")"
+  done
+  [ -e "$release_dir/Quillfen.ini" ] && fail "the release holds a settings file"
+  return 0
+}
+
+# Pages the prefix's programs open (ShellExecute of a page, a web address)
+# go to a stand-in browser that writes each into <file>, as a file: address.
+# Wine's own browser hands them on; web pages open with it as they open with
+# a browser on Windows (a prefix without Internet Explorer lacks the link).
+rig_record_pages() { # <file>
+  local browser="$run_dir/browser.sh"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$1" >"$browser"
+  chmod +x "$browser"
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$browser" /f >/dev/null 2>&1
+  wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 }
 
 # Prints the X window showing a top-level window of exactly that title,

@@ -6,6 +6,8 @@
 #   KEELMATE_DISPLAY  display number to use (default: the first free of 90..99)
 #   RIG_DIR           where the prefix and the screenshots go (default: a temp dir)
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/wine_fonts.sh"
+
 rig_fail() { echo "FAIL: $*" >&2; exit 1; }
 rig_note() { echo "  $*"; }
 
@@ -56,6 +58,7 @@ rig_use_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w 2>/dev/null || true
   fi
+  use_windows_fonts
 }
 
 # Sets the screen's dots per inch of the current prefix (read at Wine's start).

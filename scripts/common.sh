@@ -2,6 +2,7 @@
 # clean-up of everything a run starts (Wine's server, the virtual display).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KEELMATE_BUILD:-$root/build}
+source "$root/scripts/wine_fonts.sh"
 jobs=${KEELMATE_JOBS:-$(nproc)}
 
 cleanup_children() {
@@ -37,8 +38,9 @@ start_display() { # a virtual display for the Windows programs that open windows
   return 1
 }
 
-init_wine_prefix() { # <build folder>
-  export WINEPREFIX="$1/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+init_wine_prefix() { # <build folder> [prefix folder]
+  export WINEPREFIX="${2:-$1/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+  use_windows_fonts
   wineserver -w 2>/dev/null || true
 }

@@ -9,7 +9,8 @@ packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 mingw-w64-tools wine wine64
   xvfb xdotool imagemagick libopencv-dev
-  python3
+  python3 python3-yaml
+  fonts-wine fonts-liberation
 )
 
 missing=()

@@ -41,9 +41,14 @@ RIG_DIR="$build/e2e-loop" bash "$root/e2e/game_loop.sh" "$build/windows/ui/Keelm
 step "game simulator under Wine, driven with xdotool"
 bash "$root/e2e/simulator_test.sh"
 
-step "whole games: Keelmate.exe plays the game simulator under Wine"
-cmake --build "$build/windows" -j "$jobs" --target Keelmate keelmate_simulator keelmate_press_button
-GAMES=3 bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" "$build/windows/sim/win/keelmate_simulator.exe"
+step "the release: zip, SHA256SUMS, winget and Scoop manifests"
+bash "$root/scripts/release.sh"
+release_zip=$(ls "$build"/release/Keelmate-*-win64.zip)
+
+step "whole games: Keelmate.exe unpacked from the release plays the game simulator under Wine"
+cmake --build "$build/windows" -j "$jobs" --target keelmate_press_button DialogDriver TextSample
+GAMES=3 bash "$root/e2e/play_games.sh" "$release_zip"
+bash "$root/e2e/first_start.sh" "$release_zip"
 # One game with the capture forced to the window's own copy, one to the screen copy.
 for capture in own screen; do
   GAMES=1 CAPTURE=$capture bash "$root/e2e/play_games.sh" "$build/windows/ui/Keelmate.exe" \

@@ -28,6 +28,12 @@ FileRead ReadWholeFile(const std::string& path, std::string& content);
 // that an earlier save cut short left beside the file are removed.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
+// Whether a save of the file could succeed, without writing anything: the
+// file is there and may be written, or it is not there yet and its folder
+// takes a new file. False for a read-only file, a read-only folder without
+// the file, or a missing folder.
+bool CanSaveFile(const std::string& path);
+
 // Temporary files of a save of `path` are named `path` + kSaveMark and six
 // letters or digits.
 constexpr const char* kSaveMark = ".saving-";

@@ -106,6 +106,18 @@ void RemoveLeftovers(const std::string& target)
 
 } // namespace
 
+bool CanSaveFile(const std::string& path)
+{
+    const std::string target = FollowLinks(NativePath(path));
+    struct stat existing;
+    if (::stat(target.c_str(), &existing) == 0)
+        return S_ISREG(existing.st_mode) && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+               ::access(target.c_str(), W_OK) == 0;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& content)
 {
     const std::string target = FollowLinks(NativePath(path));

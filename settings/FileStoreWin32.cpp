@@ -177,6 +177,25 @@ void RemoveLeftovers(const std::string& target)
 
 } // namespace
 
+bool CanSaveFile(const std::string& path)
+{
+    const std::string target = FollowLinks(path);
+    DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if ((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+            return false;
+        // Opened for writing and closed again: nothing is written.
+        FileHandle file(CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file.Valid();
+    }
+    // No file yet: a probe file the folder takes is gone again when closed.
+    const std::string probe = target + kSaveMark + "probe";
+    FileHandle file(CreateFileA(probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return file.Valid();
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& content)
 {
     const std::string target = FollowLinks(path);

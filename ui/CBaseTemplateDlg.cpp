@@ -7,6 +7,7 @@
 #include "app/StartupSeed.h"
 #include "resources/ResourceIds.h"
 #include "settings/Config.h"
+#include "settings/FileStore.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SoundFile.h"
 #include "ui/MenuCommands.h"
@@ -104,6 +105,10 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     // enabling timers started.
     m_timers.Attach(dialog);
     m_loop.Start();
+    // The settings live beside the program: said once when that folder
+    // (a read-only one, a CD) cannot keep them. Nothing is written to find out.
+    if (!CanSaveFile(SettingsFilePath()))
+        m_loop.ShowNotice("Can't save settings here");
     return TRUE;
 }
 

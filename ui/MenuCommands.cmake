@@ -17,9 +17,9 @@ if(TARGET Keelmate)
   target_link_libraries(Keelmate PRIVATE keelmate_ui_menus)
   add_custom_target(keelmate_support_files
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tidewell> $<TARGET_FILE_DIR:Keelmate>
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/support/Keelmate Help.html"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${KEELMATE_HELP_PAGE}"
             "$<TARGET_FILE_DIR:Keelmate>/Keelmate Help.html"
-    DEPENDS tidewell "${PROJECT_SOURCE_DIR}/support/Keelmate Help.html")
+    DEPENDS tidewell "${KEELMATE_HELP_PAGE}")
   add_dependencies(Keelmate keelmate_support_files)
 endif()
 
@@ -29,3 +29,6 @@ keelmate_add_test(ui_menus_tests
           ${keelmate_dialogs_rc}
           ${PROJECT_SOURCE_DIR}/settings/tests/TempFolder.cpp
   LIBS keelmate_ui_menus keelmate_platform_win32)
+if(TARGET ui_menus_tests)
+  target_include_directories(ui_menus_tests PRIVATE ${PROJECT_BINARY_DIR}/resources)
+endif()
