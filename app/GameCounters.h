@@ -19,8 +19,10 @@ bool IsGameOver(const std::string& state);
 
 class GameCounters {
 public:
-    // Takes one screen-state string just read (UpdateCounters).
-    void Update(const std::string& state, GameReader& reader, LoopView& view);
+    // Takes one screen-state string just read (UpdateCounters). True when a
+    // game-over screen was taken whose score or tokens could not be read:
+    // that figure is left out (never taken as 0) and the user is told.
+    bool Update(const std::string& state, GameReader& reader, LoopView& view);
     // Writes the three counter lines.
     void Show(LoopView& view) const;
 

@@ -22,7 +22,7 @@ void LoopController::ShowHint()
         return;
     const std::string state = m_reader.ReadGameState();
     m_hint.SetStateFlags(state);
-    m_counters.Update(state, m_reader, m_view);
+    UpdateCounters(state);
     const std::vector<int32_t> actions = m_advisor.Decide(state);
     if (m_advisor.IsSearching())
         m_timers.StartTimer(IDT_HINT_WAIT, kSearchPollMs); // shown when the search ends

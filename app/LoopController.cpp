@@ -76,6 +76,12 @@ void LoopController::SetActivity(const std::string& text)
     m_view.SetText(kActivityLine, text);
 }
 
+void LoopController::UpdateCounters(const std::string& state)
+{
+    if (m_counters.Update(state, m_reader, m_view))
+        ShowNotice(kCountersUnreadable);
+}
+
 void LoopController::ShowNotice(const std::string& text) noexcept
 {
     Guarded([&] {
@@ -225,7 +231,7 @@ void LoopController::MonitorTick()
     m_searchingForGame = false;
     if (!autoPlay) {
         const std::string state = m_reader.ReadGameState();
-        m_counters.Update(state, m_reader, m_view);
+        UpdateCounters(state);
         m_hint.SetStateFlags(state);
         if (ProgramSettings.alwaysHint)
             m_hint.SetHint(m_advisor.Decide(state));
@@ -265,7 +271,7 @@ void LoopController::StepTimer()
 void LoopController::AutoPlayStep()
 {
     const std::string state = m_reader.ReadGameState();
-    m_counters.Update(state, m_reader, m_view);
+    UpdateCounters(state);
     m_hint.SetStateFlags(state);
     // Without "Always play again" auto-play ends with the game, once the
     // counters above have taken it into account.

@@ -28,6 +28,8 @@ constexpr int kActivityLine = 0;
 constexpr int kClockLine = 1;
 constexpr uint32_t kPlayHintGiveUpMs = 3000;
 constexpr uint32_t kNoticeHoldMs = 10000;
+// Said when a game-over screen's score or tokens could not be read.
+constexpr const char* kCountersUnreadable = "Counters unreadable";
 
 // The system command and tray notification values the dialog passes on.
 constexpr uint32_t kSysCommandMinimise = 0xF020; // SC_MINIMIZE
@@ -111,6 +113,7 @@ private:
     void PlayHint();
     uint32_t StepPeriodMs() const;
     void SetActivity(const std::string& text); // unless a notice still holds the line
+    void UpdateCounters(const std::string& state);
 
     GameReader& m_reader;
     ShotAdvisor& m_advisor;

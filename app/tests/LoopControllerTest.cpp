@@ -561,6 +561,7 @@ TEST_F(LoopTest, CountersCountEachGameOnce)
         const char* games;
         const char* hiScore;
         const char* tokensLine;
+        bool unreadable = false; // Update says a figure could not be read
     };
     const Reading readings[] = {
         {true, true, 100, 10, false, "", "", ""}, // on show at start: not counted
@@ -571,9 +572,11 @@ TEST_F(LoopTest, CountersCountEachGameOnce)
         {false, false, 0, 0, false, "Games: 1", "HiScore: 500", "Tokens: 20"}, // played in the background
         {true, true, 900, 5, false, "Games: 1", "HiScore: 500", "Tokens: 20"},
         {false, true, 0, 0, false, "Games: 1", "HiScore: 500", "Tokens: 20"},
-        {true, true, 300, -4, false, "Games: 2", "HiScore: 500", "Tokens: 20"}, // unreadable tokens count 0
+        {true, true, 300, -1, false, "Games: 2", "HiScore: 500", "Tokens: 20", true}, // unreadable tokens add nothing
         {false, true, 0, 0, false, "Games: 2", "HiScore: 500", "Tokens: 20"},
         {true, true, 800, 7, true, "Games: 2", "HiScore: 800", "Tokens: 27"}, // anchor in the left third
+        {false, true, 0, 0, false, "Games: 2", "HiScore: 800", "Tokens: 27"},
+        {true, true, -1, 3, false, "Games: 3", "HiScore: 800", "Tokens: 30", true}, // unreadable score: no new best
     };
     GameCounters counters;
     for (const Reading& r : readings) {
@@ -582,7 +585,7 @@ TEST_F(LoopTest, CountersCountEachGameOnce)
         reader.score = r.score;
         reader.tokens = r.tokens;
         reader.leftThird = r.leftThird;
-        counters.Update(reader.state, reader, loop.view);
+        EXPECT_EQ(counters.Update(reader.state, reader, loop.view), r.unreadable) << r.games;
         EXPECT_EQ(Line(2), r.games);
         EXPECT_EQ(Line(3), r.hiScore);
         EXPECT_EQ(Line(4), r.tokensLine);

@@ -43,6 +43,22 @@ TEST_F(LoopNoticeTest, TheNoticeHoldsTheActivityLineThenTheLoopTakesItBackForGoo
     EXPECT_EQ(Line(), "Game Not Found");
 }
 
+TEST_F(LoopNoticeTest, AGameOverWhoseCountersCannotBeReadSaysSo)
+{
+    reader.hasWindow = true;
+    reader.foreground = true;
+    loop.controller.Start();
+    loop.RunFor(1000);
+    ASSERT_EQ(Line(), "Monitoring game...");
+    reader.score = -1; // the score box cut or drawn unlike any digit
+    reader.tokens = 12;
+    reader.ShowGameOver(true);
+    loop.RunFor(1000);
+    EXPECT_EQ(Line(), kCountersUnreadable);
+    EXPECT_EQ(loop.view.lines[kHiScoreLine], "HiScore: 0");
+    EXPECT_EQ(loop.view.lines[kTokensLine], "Tokens: 12");
+}
+
 TEST_F(LoopNoticeTest, WithoutANoticeTheLoopWritesItsActivityAtOnce)
 {
     loop.controller.Start();
