@@ -6,6 +6,7 @@
 #include "textrecog/GlyphMatch.h"
 #include "textrecog/PageResample.h"
 #include "textrecog/RunList.h"
+#include "textrecog/ScaledDigitMatch.h"
 
 #include <algorithm>
 #include <map>
@@ -138,7 +139,14 @@ std::string TextRecog::ReadScaledText(const Rect& layout, double scale, uint32_t
             tie = true;
         }
     }
-    return tie ? std::string() : best;
+    const std::string voted = tie ? std::string() : best;
+    // The digits matched at the page's own resolution read where the vote
+    // cannot (90 %, 110 %); where both read, they must agree.
+    const std::string matched =
+        MatchScaledDigits(windowCapture, origin, layout, scale, textColour, backgroundColour, m_templateSet);
+    if (voted.empty() || matched.empty())
+        return voted.empty() ? matched : voted;
+    return voted == matched ? voted : std::string();
 }
 
 std::string TextRecog::ReadTextIn(const CxImage& source, const Rect& rect, uint32_t textColour,

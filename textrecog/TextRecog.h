@@ -30,8 +30,10 @@ public:
     // The same reading of a page drawn at `scale` (1.25 for 125 %): `layout`
     // is the rectangle of the 100 % page, relative to the origin Init stored
     // (the screen pixel holding the centre of the origin's page pixel). Away
-    // from 1.0 the rectangle is first resampled back to 100 % (see
-    // PageResample.h), since the digit templates describe 100 % pixels.
+    // from 1.0 the rectangle is read twice: resampled back to 100 % (see
+    // PageResample.h), since the digit templates describe 100 % pixels, and
+    // with the templates drawn at the page's scale (see ScaledDigitMatch.h).
+    // Either reading alone is taken; two that differ are no reading.
     std::string ReadScaledText(const Rect& layout, double scale, uint32_t textColour, uint32_t backgroundColour,
                                int tolerance, int gap, bool trim);
 

@@ -352,9 +352,7 @@ TEST_F(ScaleGuessTest, ACoveredPageKeepsItsScaleAndItsSize)
 // drawn smoothly scaled with the page, and each number reads back as drawn.
 // The widest numbers fill their boxes: the score's ten digits of the largest
 // 32-bit figure, the tokens' eight. At the browser's zoom steps 90 % and
-// 110 % the digits' one-pixel strokes blend too far to be told apart
-// reliably: there a counter reads as drawn or not at all (-1), never as
-// another number.
+// 110 % too, where neighbouring digits' strokes blend into one another.
 TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
 {
     struct Number {
@@ -362,7 +360,6 @@ TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
     };
     const Number numbers[] = {{0, 0}, {5, 5}, {1725, 1725}, {37392, 37392}, {2147483647, 99999999}};
     for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 0.9, 1.1}) {
-        const bool exact = scale != 0.9 && scale != 1.1;
         for (const Number& n : numbers) {
             SCOPED_TRACE("scale " + std::to_string(scale) + ", score " + std::to_string(n.score) + ", tokens " +
                          std::to_string(n.tokens));
@@ -374,15 +371,48 @@ TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
             ASSERT_EQ(r.kind, 5);
             ASSERT_EQ(pageScale, scale);
             const int32_t score = screen->ReadGameOverScore(), tokens = screen->ReadGameOverTokens();
-            if (exact) {
-                EXPECT_EQ(score, n.score);
-                EXPECT_EQ(tokens, n.tokens);
-            } else {
-                EXPECT_TRUE(score == n.score || score == -1) << score;
-                EXPECT_TRUE(tokens == n.tokens || tokens == -1) << tokens;
-            }
+            EXPECT_EQ(score, n.score);
+            EXPECT_EQ(tokens, n.tokens);
         }
     }
+}
+
+// A browser smooths a page a little differently from the renderer, and a
+// colour profile shifts its greys: the counters still read as drawn.
+TEST_F(ScaleGuessTest, TheCountersReadOnAPageSmoothedOrShiftedALittle)
+{
+    struct Change {
+        const char* name;
+        std::function<double(const PixelRows&, int32_t, int32_t, int)> apply;
+    };
+    const Change changes[] = {
+        {"gamma 1.1", [](const PixelRows& r, int32_t x, int32_t y,
+                         int k) { return 255.0 * std::pow(r.Row(y)[3 * x + k] / 255.0, 1.1); }},
+        {"wider smoothing", [](const PixelRows& r, int32_t x, int32_t y, int k) {
+             const int32_t left = std::max(x - 1, 0), right = std::min(x + 1, r.width - 1);
+             return 0.6 * r.Row(y)[3 * x + k] + 0.2 * (r.Row(y)[3 * left + k] + r.Row(y)[3 * right + k]);
+         }},
+    };
+    for (double scale : {0.9, 1.1, 1.25})
+        for (const Change& change : changes) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", " + change.name);
+            sim::GameSituation s = sim::DefaultSituation(5);
+            s.score = 2147483647;
+            s.tokens = 37392;
+            int passes = 0;
+            ASSERT_EQ(ReadAt(s, scale, DpiOf(scale), passes).kind, 5);
+            const CxImage drawn = page;
+            PixelRows from, to;
+            ASSERT_TRUE(TopDownRows(drawn, from) && TopDownRows(page, to));
+            for (int32_t y = 0; y < to.height; ++y)
+                for (int32_t x = 0; x < to.width; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        to.Row(y)[3 * x + k] = uint8_t(std::clamp(std::lround(change.apply(from, x, y, k)), 0L, 255L));
+            desktop.Paint(pageWindow, page);
+            ASSERT_EQ(screen->ReadGameState()[8], 'X');
+            EXPECT_EQ(screen->ReadGameOverScore(), s.score);
+            EXPECT_EQ(screen->ReadGameOverTokens(), s.tokens);
+        }
 }
 
 // What is no number is no reading: an empty box, or one whose glyphs are no
