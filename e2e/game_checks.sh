@@ -48,15 +48,6 @@ start_simulator() { # <log> <games>
   rig_wait_for "$1" '"name":"lobby"' 60 "simulator"
 }
 
-# The cell a display point of the hint marker lies on: the inverse of the
-# display's mapping of a cell centre (15 + 27c, 14 + 27r pixels into the
-# 274 x 272 board rectangle) onto the 210 x 160 picture at (1, 6).
-display_cell() { # <x> <y>
-  python3 -c "import sys; x, y = int(sys.argv[1]), int(sys.argv[2]);
-c = round(((x - 1) * 274 / 210 - 15) / 27); r = round(((y - 6) * 272 / 160 - 14) / 27)
-print(r * 10 + c if 0 <= r < 10 and 0 <= c < 10 else -1)" "$1" "$2"
-}
-
 echo "checks: one simulator, Keelmate plays"
 start_simulator "$log" 2
 rig_keelmate_folder "$keelmate"

@@ -89,6 +89,15 @@ rig_differing_pixels() { # <screenshot> <left> <top> <reference>
   compare -metric AE "$run_dir/crop.png" "$4" null: 2>&1 || true
 }
 
+# The cell a display point of the hint marker lies on: the inverse of the
+# display's mapping of a cell centre (15 + 27c, 14 + 27r pixels into the
+# 274 x 272 board rectangle) onto the 210 x 160 picture at (1, 6).
+display_cell() { # <x> <y>
+  python3 -c "import sys; x, y = int(sys.argv[1]), int(sys.argv[2]);
+c = round(((x - 1) * 274 / 210 - 15) / 27); r = round(((y - 6) * 272 / 160 - 14) / 27)
+print(r * 10 + c if 0 <= r < 10 and 0 <= c < 10 else -1)" "$1" "$2"
+}
+
 keelmate_title="Keelmate 1.2 - Vantor version"
 dialog_title=$keelmate_title
 autoplay_button=1003
