@@ -3,18 +3,9 @@
 # keelmate_window set (rig_start_keelmate) and the Windows build folder in
 # $windows.
 
-counter_text_sample=$windows/e2e/TextSample.exe
-counter_skin=$root/resources/bitmaps/156.bmp
-
-# Screen position of the dialog's client corner (dx, dy): the skin's top row
-# is its frame colour across the left part (the DISPLAY tab interrupts it).
-locate_dialog() {
-  rig_shot "$keelmate_window" "$run_dir/dialog.png"
-  local left=$(( (rig_w - 227) / 2 )) row
-  row=$(rig_find_row "$run_dir/dialog.png" "$(rig_pixel "$counter_skin" 0 0)" $left $((left + 50)) $((left + 226)))
-  [ "$row" -ge 0 ] || fail "Keelmate's client area not found"
-  dx=$((rig_x + left)) dy=$((rig_y + row))
-}
+text_sample=$windows/e2e/TextSample.exe
+skin=$root/resources/bitmaps/156.bmp
+source "$root/e2e/dialog_lines.sh" # locate_dialog
 
 # Client rectangle (x, y, w, h) of the dialog, in the screenshot <screen>,
 # shows <text> as Wine draws it. Above 96 dots per inch the dialog places
@@ -22,9 +13,9 @@ locate_dialog() {
 # looked for around that place, and only its ink is compared: both pictures
 # are cut to the gold of the text (a red above half) and the skin's blue
 # lines drop out.
-line_shows() { # <screen> <x> <y> <w> <h> <text> <name>
+line_ink_shows() { # <screen> <x> <y> <w> <h> <text> <name>
   local screen=$1 sample_title="Keelmate text sample $7" margin=16
-  wine "$counter_text_sample" "$sample_title" "$(rig_windows_path "$counter_skin")" "$2" "$3" "$4" "$5" "$6" 4000 \
+  wine "$text_sample" "$sample_title" "$(rig_windows_path "$skin")" "$2" "$3" "$4" "$5" "$6" 4000 \
     >>"$run_dir/wine.out" 2>&1 &
   local sample_window
   sample_window=$(rig_wait_window "$sample_title" 50) || fail "the text sample did not appear"
@@ -59,9 +50,9 @@ check_counters() { # <log> <name>
   # The screen as it is, before the samples' windows show.
   local screen="$run_dir/counters-$2.png"
   import -window root "$screen"
-  line_shows "$screen" 9 190 102 13 "Games: $games" "games-$2" || ok=0
-  line_shows "$screen" 112 190 110 13 "HiScore: $hiscore" "hiscore-$2" || ok=0
-  line_shows "$screen" 9 206 213 15 "Tokens: $tokens" "tokens-$2" || ok=0
+  line_ink_shows "$screen" 9 190 102 13 "Games: $games" "games-$2" || ok=0
+  line_ink_shows "$screen" 112 190 110 13 "HiScore: $hiscore" "hiscore-$2" || ok=0
+  line_ink_shows "$screen" 9 206 213 15 "Tokens: $tokens" "tokens-$2" || ok=0
   if [ $ok = 1 ]; then
     echo "counters at $2: log games=$games hiscore=$hiscore tokens=$tokens, Keelmate shows the same"
   else

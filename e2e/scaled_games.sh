@@ -20,7 +20,7 @@ source "$root/e2e/counter_lines.sh"
 cases=${CASES:-"120:1.25 144:1.5"}
 passed=0
 
-for program in "$keelmate" "$simulator" "$(dirname "$simulator")/keelmate_press_button.exe" "$counter_text_sample"; do
+for program in "$keelmate" "$simulator" "$(dirname "$simulator")/keelmate_press_button.exe" "$text_sample"; do
   [ -f "$program" ] || { echo "scaled games: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 

@@ -123,3 +123,16 @@ bool HeldClock::WaitUntilHolding() const
     }
     return true;
 }
+
+CellMask CellsOf(const std::vector<std::string>& rows)
+{
+    CellMask cells;
+    for (int r = 0; r < kBoardSide; ++r) {
+        for (int c = 0; c < kBoardSide; ++c) {
+            if (rows[size_t(r)][size_t(c)] != '.') {
+                cells.Set(r * kBoardSide + c);
+            }
+        }
+    }
+    return cells;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/CellMask.h"
 #include "engine/EngineClock.h"
 #include "engine/ShotPoint.h"
 
@@ -22,6 +23,10 @@ inline void PrintTo(const ShotPoint& point, std::ostream* out)
 //   '.' untouched   'o' miss   'X' open hit   'S' sunk (hit and sunk)   'm' marked
 // Cell (row, column) has its centre at (100 + 20 * column, 200 + 20 * row).
 Board BoardFromPicture(const std::vector<std::string>& rows);
+
+// The cells of ships drawn on ten rows of ten characters, any letter a ship
+// cell (A the 5, B and C the 4s, D and E the 3s, F the 2), '.' water.
+CellMask CellsOf(const std::vector<std::string>& rows);
 
 // The index of the cell whose centre is `point`, or -1.
 int CellAt(const Board& board, ShotPoint point);

@@ -5,21 +5,6 @@
 
 namespace {
 
-// Ships drawn as letters on ten rows: A the 5, B and C the 4s, D and E the
-// 3s, F the 2; '.' water.
-CellMask CellsOf(const std::vector<std::string>& rows)
-{
-    CellMask cells;
-    for (int r = 0; r < kBoardSide; ++r) {
-        for (int c = 0; c < kBoardSide; ++c) {
-            if (rows[size_t(r)][size_t(c)] != '.') {
-                cells.Set(r * kBoardSide + c);
-            }
-        }
-    }
-    return cells;
-}
-
 const std::vector<std::string> kApartFleet = {
     "AAAAA.....", "..........", "B.C.D.E.F.", "B.C.D.E.F.", "B.C.D.E...",
     "B.C.......", "..........", "..........", "..........", "..........",
