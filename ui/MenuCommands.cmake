@@ -8,7 +8,7 @@ add_library(keelmate_ui_menus
   ${CMAKE_CURRENT_LIST_DIR}/CTeachScreensDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuCommands.cpp)
 target_link_libraries(keelmate_ui_menus PUBLIC keelmate_framework keelmate_app_options
-  keelmate_tidewell_client keelmate_shell_open keelmate_gamescreen comctl32 comdlg32)
+  keelmate_tidewell_client keelmate_shell_open keelmate_gamescreen keelmate_app comctl32 comdlg32)
 
 set(keelmate_dialogs_rc ${PROJECT_SOURCE_DIR}/resources/Dialogs.rc)
 
