@@ -20,6 +20,8 @@ keelmate_add_fuzzer(fuzz_pixels
     ${pixels_fuzz_root}/textrecog/GlyphDecode.cpp
     ${pixels_fuzz_root}/textrecog/GlyphMatch.cpp
     ${pixels_fuzz_root}/textrecog/GlyphDump.cpp
+    ${pixels_fuzz_root}/textrecog/PageResample.cpp
+    ${pixels_fuzz_root}/textrecog/ScaledDigitMatch.cpp
     ${pixels_fuzz_root}/textrecog/RunList.cpp
     ${pixels_fuzz_root}/textrecog/TextRecog.cpp
   LIBS keelmate_platform)
