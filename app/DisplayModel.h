@@ -4,7 +4,7 @@
 // which picture goes where. The Win32 display draws what PlanPaint returns.
 
 #include "engine/Engine.h" // kFireAction
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/GameScreenReader.h"
 
 #include "screen/GameScreen.h"
-#include "screen/WindowCapture.h"
+#include "pixels/WindowCapture.h"
 
 bool GameScreenReader::HasGameWindow()
 {

@@ -7,8 +7,5 @@ add_executable(engine_bench
   ${CMAKE_CURRENT_LIST_DIR}/engine_bench_clocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_bench_games.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_bench_positions.cpp
-  ${PROJECT_SOURCE_DIR}/engine/tests/EngineTestSupport.cpp
-  ${PROJECT_SOURCE_DIR}/engine/tests/ReferenceSearch.cpp
-  ${PROJECT_SOURCE_DIR}/engine/tests/SimulatedGame.cpp
 )
-target_link_libraries(engine_bench PRIVATE keelmate_engine)
+target_link_libraries(engine_bench PRIVATE keelmate_engine keelmate_test_support)

@@ -4,8 +4,8 @@
 #include "bench/engine_bench.h"
 
 #include "engine/Engine.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/tests/SimulatedGame.h"
+#include "testsupport/EngineTestSupport.h"
+#include "testsupport/SimulatedGame.h"
 
 namespace {
 

@@ -3,7 +3,5 @@
 add_executable(learned_bench
   ${CMAKE_CURRENT_LIST_DIR}/learned_bench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_bench_clocks.cpp
-  ${PROJECT_SOURCE_DIR}/engine/tests/EngineTestSupport.cpp
-  ${PROJECT_SOURCE_DIR}/engine/tests/SimulatedGame.cpp
 )
-target_link_libraries(learned_bench PRIVATE keelmate_engine keelmate_sim)
+target_link_libraries(learned_bench PRIVATE keelmate_engine keelmate_sim keelmate_test_support)

@@ -22,8 +22,8 @@
 #include "bench/engine_bench.h"
 #include "engine/Engine.h"
 #include "engine/LearnedFleets.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/tests/SimulatedGame.h"
+#include "testsupport/EngineTestSupport.h"
+#include "testsupport/SimulatedGame.h"
 #include "sim/FleetPopulation.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // a strict search over a quarter of it for a template that is not there, a
 // loose search down a strip, the 400 colour counts of a board reading, and a
 // counter reading. Prints one summary line last.
-#include "screen/ColourSearch.h"
-#include "screen/TemplateSearch.h"
-#include "screen/tests/PixelFixtures.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/TemplateSearch.h"
+#include "testsupport/PixelFixtures.h"
 #include "textrecog/TextRecog.h"
-#include "textrecog/tests/GlyphPainter.h"
+#include "testsupport/GlyphPainter.h"
 
 #include "bench/SummaryCollector.h"
 

@@ -21,7 +21,7 @@
 #include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
-#include "screen/TemplateStore.h"
+#include "pixels/TemplateStore.h"
 #include "sim/ScenePainter.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 // contradict each other (a point outside its region, a count above the
 // region's size, a search that answers differently on a copy of its region).
 #include "image/BmpFileReader.h"
-#include "screen/ColourSearch.h"
-#include "screen/ImageChecksum.h"
-#include "screen/TemplateSearch.h"
-#include "screen/WindowCapture.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/ImageChecksum.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/WindowCapture.h"
 #include "textrecog/GlyphMatch.h"
 #include "textrecog/GlyphTemplates.h"
 #include "textrecog/TextRecog.h"

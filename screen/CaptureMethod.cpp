@@ -2,7 +2,7 @@
 
 #include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
-#include "screen/WindowCapture.h"
+#include "pixels/WindowCapture.h"
 
 #include <cstring>
 #include <map>

@@ -2,10 +2,10 @@
 
 #include "app/LoopState.h"
 #include "screen/CaptureMethod.h"
-#include "screen/PageScale.h"
-#include "screen/TemplateSearch.h"
-#include "screen/TemplateStore.h"
-#include "screen/WindowCapture.h"
+#include "pixels/PageScale.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/TemplateStore.h"
+#include "pixels/WindowCapture.h"
 
 #include <cmath>
 

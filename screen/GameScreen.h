@@ -9,7 +9,7 @@
 
 #include "image/CxImage.h"
 #include "platform/Platform.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 #include "screen/ReadingObstacle.h"
 #include "textrecog/TextRecog.h"
 

@@ -5,10 +5,10 @@
 #include "screen/GameScreen.h"
 
 #include "engine/Engine.h"
-#include "screen/ColourSearch.h"
-#include "screen/PageScale.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/PageScale.h"
 #include "screen/ReaderColours.h"
-#include "screen/WindowCapture.h"
+#include "pixels/WindowCapture.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 
 #include "app/LoopState.h"
 #include "screen/CaptureMethod.h"
-#include "screen/ColourSearch.h"
-#include "screen/PageScale.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/PageScale.h"
 #include "screen/ReaderColours.h"
-#include "screen/TemplateSearch.h"
-#include "screen/WindowCapture.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/WindowCapture.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,9 +7,9 @@
 #include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
 #include "screen/CaptureMethod.h"
-#include "screen/PageScale.h"
-#include "screen/TemplateSearch.h"
-#include "screen/WindowCapture.h"
+#include "pixels/PageScale.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/WindowCapture.h"
 
 #include <algorithm>
 

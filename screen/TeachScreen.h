@@ -7,8 +7,8 @@
 // every decision is here.
 
 #include "image/CxImage.h"
-#include "screen/Geometry.h"
-#include "screen/TemplateStore.h"
+#include "pixels/Geometry.h"
+#include "pixels/TemplateStore.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "screen/TemplateCutter.h"
 
-#include "screen/ColourSearch.h"
+#include "pixels/ColourSearch.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePlaces.h"
-#include "screen/TemplateSearch.h"
-#include "screen/WindowCapture.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/WindowCapture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,10 +7,10 @@
 // and the program's guided capture.
 
 #include "image/CxImage.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 #include "screen/ReaderColours.h"
 #include "screen/TemplatePlaces.h"
-#include "screen/TemplateStore.h"
+#include "pixels/TemplateStore.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 #include "image/BmpFileReader.h"
 #include "platform/Platform.h"
 #include "screen/GameScreen.h"
-#include "screen/SaveImageFile.h"
+#include "pixels/SaveImageFile.h"
 
 #include <algorithm>
 #include <cstdio>

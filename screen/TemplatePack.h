@@ -7,7 +7,7 @@
 
 #include "image/CxImage.h"
 #include "screen/ReaderColours.h"
-#include "screen/TemplateStore.h"
+#include "pixels/TemplateStore.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "image/SmoothScale.h"
 #include "sim/ScenePainter.h"
-#include "tools/art/Canvas.h"
+#include "art/Canvas.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "image/SmoothScale.h"
 
 #include "textrecog/GlyphTemplates.h"
-#include "tools/art/Canvas.h"
-#include "tools/art/GamePictures.h"
-#include "tools/art/PixelFont.h"
+#include "art/Canvas.h"
+#include "art/GamePictures.h"
+#include "art/PixelFont.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "textrecog/TextRecog.h"
 
 #include "platform/Platform.h"
-#include "screen/ColourSearch.h"
-#include "screen/ImageChecksum.h"
-#include "screen/SaveImageFile.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/ImageChecksum.h"
+#include "pixels/SaveImageFile.h"
 #include "textrecog/RunList.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "textrecog/PageResample.h"
 
-#include "screen/PixelRows.h"
+#include "pixels/PixelRows.h"
 
 #include <cmath>
 #include <vector>

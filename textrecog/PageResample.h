@@ -11,7 +11,7 @@
 // may be the page's and keeps what most of them agree on.
 
 #include "image/CxImage.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "textrecog/RunList.h"
 
-#include "screen/PixelRows.h"
+#include "pixels/PixelRows.h"
 
 std::vector<int32_t> RunList(const CxImage& picture, uint32_t background)
 {

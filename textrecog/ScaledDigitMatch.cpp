@@ -1,6 +1,6 @@
 #include "textrecog/ScaledDigitMatch.h"
 
-#include "screen/PixelRows.h"
+#include "pixels/PixelRows.h"
 #include "textrecog/GlyphTemplates.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 // fit is close and no other string fits nearly as well.
 
 #include "image/CxImage.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "textrecog/TextRecog.h"
 
-#include "screen/ColourSearch.h"
-#include "screen/PixelRows.h"
-#include "screen/WindowCapture.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/PixelRows.h"
+#include "pixels/WindowCapture.h"
 #include "textrecog/GlyphMatch.h"
 #include "textrecog/PageResample.h"
 #include "textrecog/RunList.h"

@@ -6,7 +6,7 @@
 
 #include "image/CxImage.h"
 #include "platform/Platform.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 
 #include <cstdint>
 #include <string>

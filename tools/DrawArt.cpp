@@ -1,6 +1,6 @@
 // Draws every bitmap and icon of the program into a resources folder:
 //   keelmate_draw_art [folder]      (default: resources)
-#include "tools/art/ArtCatalogue.h"
+#include "art/ArtCatalogue.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
 #include "support/WebAddresses.h"
-#include "ui/DialogIds.h"
+#include "resources/DialogIds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "settings/Config.h"
 #include "settings/SoundFile.h"
-#include "ui/DialogIds.h"
+#include "resources/DialogIds.h"
 
 #include <commdlg.h>
 

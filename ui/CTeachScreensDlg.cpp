@@ -2,8 +2,8 @@
 
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
-#include "screen/WindowCapture.h"
-#include "ui/DialogIds.h"
+#include "pixels/WindowCapture.h"
+#include "resources/DialogIds.h"
 #include "ui/framework/GdiHandles.h"
 
 #include <cstring>

@@ -6,7 +6,7 @@
 // check and the saving are TeachScreen's.
 
 #include "image/CxImage.h"
-#include "screen/Geometry.h"
+#include "pixels/Geometry.h"
 #include "screen/TeachScreen.h"
 #include "ui/framework/ModalDialog.h"
 

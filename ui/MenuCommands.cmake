@@ -27,8 +27,7 @@ keelmate_add_test(ui_menus_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ProgramOptionsDialogTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tests/DialogTestIcons.rc
           ${keelmate_dialogs_rc}
-          ${PROJECT_SOURCE_DIR}/settings/tests/TempFolder.cpp
-  LIBS keelmate_ui_menus keelmate_platform_win32)
+  LIBS keelmate_ui_menus keelmate_platform_win32 keelmate_test_support)
 if(TARGET ui_menus_tests)
   target_include_directories(ui_menus_tests PRIVATE ${PROJECT_BINARY_DIR}/resources)
 endif()

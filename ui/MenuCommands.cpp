@@ -11,7 +11,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CProgramOptions.h"
 #include "ui/CTeachScreensDlg.h"
-#include "ui/DialogIds.h"
+#include "resources/DialogIds.h"
 
 namespace {
 

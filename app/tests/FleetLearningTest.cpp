@@ -1,9 +1,9 @@
 #include "app/FleetLearning.h"
 
 #include "engine/ShotScoring.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 #include "settings/Config.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 

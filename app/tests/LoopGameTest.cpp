@@ -7,7 +7,7 @@
 #include "app/ActivityText.h"
 #include "app/GameScreenReader.h"
 #include "app/tests/LoopRig.h"
-#include "engine/tests/SimulatedGame.h"
+#include "testsupport/SimulatedGame.h"
 #include "screen/tests/GameScreenFixture.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "app/ProgramOptionsForm.h"
 #include "platform/SimDesktop.h"
 #include "settings/ProgramSettings.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/Board.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 
 namespace {
 

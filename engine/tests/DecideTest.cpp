@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LearnedFleets.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 
 namespace {
 

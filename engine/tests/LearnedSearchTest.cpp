@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/LearnedDraws.h"
 #include "engine/LearnedLayoutSampler.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 
 namespace {
 

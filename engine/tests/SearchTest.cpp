@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/tests/EngineTestSupport.h"
-#include "engine/tests/SimulatedGame.h"
+#include "testsupport/EngineTestSupport.h"
+#include "testsupport/SimulatedGame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ShotScoring.h"
-#include "engine/tests/EngineTestSupport.h"
+#include "testsupport/EngineTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tests/SimulatedGame.h"
+#include "testsupport/SimulatedGame.h"
 
 namespace {
 

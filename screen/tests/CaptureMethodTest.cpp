@@ -4,7 +4,7 @@
 // window, and a blank copy sends the capture back to the first way.
 
 #include "screen/CaptureMethod.h"
-#include "screen/WindowCapture.h"
+#include "pixels/WindowCapture.h"
 #include "screen/tests/GameScreenFixture.h"
 
 #include <chrono>

@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
-#include "screen/TemplateStore.h"
+#include "pixels/TemplateStore.h"
 #include "settings/ProgramSettings.h"
 #include "sim/ScenePainter.h"
 

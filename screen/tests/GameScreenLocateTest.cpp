@@ -5,8 +5,8 @@
 #include "screen/tests/GameScreenFixture.h"
 
 #include "image/BmpFileReader.h"
-#include "screen/TemplateStore.h"
-#include "screen/WindowCapture.h"
+#include "pixels/TemplateStore.h"
+#include "pixels/WindowCapture.h"
 
 namespace {
 

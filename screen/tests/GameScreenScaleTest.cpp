@@ -5,10 +5,10 @@
 // the common scales.
 
 #include "screen/tests/GameScreenFixture.h"
-#include "screen/tests/PixelFixtures.h"
+#include "testsupport/PixelFixtures.h"
 
-#include "screen/PageScale.h"
-#include "screen/PixelRows.h"
+#include "pixels/PageScale.h"
+#include "pixels/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
-#include "screen/WindowCapture.h"
+#include "pixels/WindowCapture.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
-#include "screen/PageScale.h"
+#include "pixels/PageScale.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // scaled page put it, not on a page without it, and a place found is looked
 // at first next time but never answered once the template has left it.
 
-#include "screen/ScaledTemplate.h"
+#include "pixels/ScaledTemplate.h"
 
 #include "image/SmoothScale.h"
-#include "screen/tests/PixelFixtures.h"
+#include "testsupport/PixelFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "screen/ReaderColours.h"
 #include "screen/TemplateCutter.h"
 #include "screen/TemplatePack.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "sim/ScenePainter.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 #include "GameScreenFixture.h"
 
 #include "screen/ReaderColours.h"
-#include "screen/SaveImageFile.h"
+#include "pixels/SaveImageFile.h"
 #include "screen/TemplateCutter.h"
 #include "screen/TemplatePack.h"
 #include "screen/TemplatePlaces.h"
-#include "screen/TemplateSearch.h"
-#include "screen/WindowCapture.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/WindowCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "settings/tests/IniCases.h"
 
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "settings/Utf16.h"
 #include "settings/ProfileFile.h"
 #include "settings/tests/IniCases.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "settings/tests/Utf16Bytes.h"
 
 #include <gtest/gtest.h>

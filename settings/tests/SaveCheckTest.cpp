@@ -1,7 +1,7 @@
 // CanSaveFile: whether a save could succeed, asked without writing anything.
 
 #include "settings/FileStore.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 

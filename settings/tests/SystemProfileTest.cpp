@@ -2,7 +2,7 @@
 // build; under Wine an independent implementation of the same rules).
 #include "settings/ProfileFile.h"
 #include "settings/tests/IniCases.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "settings/tests/Utf16Bytes.h"
 
 #include <gtest/gtest.h>

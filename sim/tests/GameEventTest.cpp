@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 #include <sstream>
 

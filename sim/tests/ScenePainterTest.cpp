@@ -3,10 +3,10 @@
 // drawn and not when absent, cell markers and counters as drawn.
 #include "sim/ScenePainter.h"
 
-#include "screen/ColourSearch.h"
-#include "screen/TemplateSearch.h"
-#include "screen/TemplateStore.h"
-#include "screen/WindowCapture.h"
+#include "pixels/ColourSearch.h"
+#include "pixels/TemplateSearch.h"
+#include "pixels/TemplateStore.h"
+#include "pixels/WindowCapture.h"
 #include "textrecog/TextRecog.h"
 
 #include <gtest/gtest.h>

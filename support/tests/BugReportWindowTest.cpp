@@ -1,4 +1,4 @@
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "support/BugReportWindow.h"
 
 #include <gtest/gtest.h>

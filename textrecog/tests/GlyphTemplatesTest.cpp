@@ -1,7 +1,7 @@
 #include "textrecog/GlyphTemplates.h"
 #include "textrecog/RunList.h"
 
-#include "screen/tests/PixelFixtures.h"
+#include "testsupport/PixelFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "textrecog/ScaledDigitMatch.h"
 
 #include "image/SmoothScale.h"
-#include "screen/tests/PixelFixtures.h"
+#include "testsupport/PixelFixtures.h"
 #include "textrecog/GlyphTemplates.h"
 
 #include <gtest/gtest.h>

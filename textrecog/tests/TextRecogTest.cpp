@@ -2,7 +2,7 @@
 
 #include "platform/SimDesktop.h"
 #include "textrecog/GlyphMatch.h"
-#include "textrecog/tests/GlyphPainter.h"
+#include "testsupport/GlyphPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/SimDesktop.h"
 #include "settings/ProgramSettings.h"
-#include "settings/tests/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "ui/CProgramOptions.h"
-#include "ui/DialogIds.h"
+#include "resources/DialogIds.h"
 #include "ui/MenuCommands.h"
 
 #include <gtest/gtest.h>
