@@ -41,54 +41,16 @@ LayoutSampler::LayoutSampler(const LayoutRules& rules, const std::atomic<bool>& 
 
 SampleTally LayoutSampler::Run(RandomSequence& random, int maxSamples)
 {
-    SampleTally tally;
     DrawStream stream(random.State());
-    int64_t draws = 0;
-    const bool mustCoverHits = m_openHits.Any();
-    for (int sample = 0; sample < maxSamples && !tally.aborted; ++sample) {
-        if (Aborted()) {
-            tally.aborted = true;
-            break;
-        }
-        CellMask occupied;
-        for (int redrawn = 1;; ++redrawn) {
-            Placing placing = PlaceFleet(stream, occupied, draws);
-            if (placing == Placing::Aborted) {
-                tally.aborted = true;
-                break;
-            }
-            if (placing == Placing::Placed && !(mustCoverHits && Without(m_openHits, occupied).Any())) {
-                break;
-            }
-            if (m_ships.empty() || placing == Placing::OutOfTime) {
-                break;
-            }
-            // Reading the clock costs about as much as drawing a layout, so
-            // it is read once every few layouts.
-            if (redrawn % kLayoutsPerClockReading == 0 && m_timer.Spent()) {
-                break;
-            }
-            if (Aborted()) {
-                tally.aborted = true;
-                break;
-            }
-        }
-        if (tally.aborted) {
-            break;
-        }
-        ForEachCell(Without(occupied, m_notCounted), [&](int cell) { ++tally.counts[cell]; });
-        ++tally.samples;
-        if (m_timer.Spent()) {
-            tally.outOfTime = true;
-            break;
-        }
-    }
+    const SampleLoop loop{m_openHits, m_notCounted, m_ships.empty(), m_abortSearch, m_timer};
+    SampleTally tally = loop.Run(maxSamples, [&](CellMask& occupied, int64_t& draws) {
+        return PlaceFleet(stream, occupied, draws);
+    });
     random = RandomSequence(stream.State());
-    tally.draws = draws;
     return tally;
 }
 
-LayoutSampler::Placing LayoutSampler::PlaceFleet(DrawStream& stream, CellMask& occupiedOut,
+Placing LayoutSampler::PlaceFleet(DrawStream& stream, CellMask& occupiedOut,
                                                  int64_t& drawsInOut) const
 {
     // Locals, so that the count and the mask stay in registers.
@@ -106,7 +68,7 @@ LayoutSampler::Placing LayoutSampler::PlaceFleet(DrawStream& stream, CellMask& o
     return placing;
 }
 
-inline LayoutSampler::Placing LayoutSampler::PlaceShip(DrawStream& stream, const ShipPlacements& ship,
+inline Placing LayoutSampler::PlaceShip(DrawStream& stream, const ShipPlacements& ship,
                                                        CellMask& occupied, int64_t& draws) const
 {
     const CellMask* byDraw = ship.ByDraw();

@@ -10,9 +10,8 @@
 #include "engine/CellMask.h"
 #include "engine/DrawStream.h"
 #include "engine/Random.h"
+#include "engine/SampleLoop.h"
 #include "engine/ShipPlacements.h"
-
-using CellCounts = std::array<int32_t, kBoardCells>;
 
 // What the layouts must agree with, taken from one board.
 struct LayoutRules {
@@ -23,31 +22,6 @@ struct LayoutRules {
     std::vector<int> shipLengths; // afloat ships in placing order
 
     static LayoutRules FromBoard(const Board& board, std::vector<int> shipLengths);
-};
-
-// The elapsed-time test of one search: the unsigned 32-bit difference of the
-// tick count from the start, compared with the budget.
-class SearchTimer {
-public:
-    SearchTimer(const std::function<uint32_t()>& tickCount, uint32_t budgetMs)
-        : m_tickCount(tickCount), m_start(tickCount()), m_budgetMs(budgetMs)
-    {
-    }
-
-    bool Spent() const { return m_tickCount() - m_start > m_budgetMs; }
-
-private:
-    const std::function<uint32_t()>& m_tickCount;
-    uint32_t m_start;
-    uint32_t m_budgetMs;
-};
-
-struct SampleTally {
-    CellCounts counts{};
-    int samples = 0;
-    int64_t draws = 0; // placement draws (r, c, o) made, for the benchmark
-    bool aborted = false;
-    bool outOfTime = false;
 };
 
 // Counts, over up to `maxSamples` random fleet layouts that agree with the
@@ -73,7 +47,6 @@ struct SampleTally {
 class LayoutSampler {
 public:
     static constexpr int kDrawsBeforeRoomCheck = 64;
-    static constexpr int kLayoutsPerClockReading = 16;
     // Draws tested between two looks at abortSearch (divides kDrawsBeforeRoomCheck).
     static constexpr int kDrawsPerBatch = 4;
     static_assert(kDrawsBeforeRoomCheck % kDrawsPerBatch == 0, "the room check falls between batches");
@@ -84,8 +57,6 @@ public:
     SampleTally Run(RandomSequence& random, int maxSamples);
 
 private:
-    enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
-
     Placing PlaceFleet(DrawStream& stream, CellMask& occupied, int64_t& draws) const;
     Placing PlaceShip(DrawStream& stream, const ShipPlacements& ship, CellMask& occupied, int64_t& draws) const;
     bool Aborted() const { return m_abortSearch.load(std::memory_order_relaxed); }

@@ -30,51 +30,14 @@ LearnedLayoutSampler::LearnedLayoutSampler(const LayoutRules& rules, const Learn
 
 SampleTally LearnedLayoutSampler::Run(RandomSequence& random, int maxSamples)
 {
-    SampleTally tally;
-    int64_t draws = 0;
-    const bool mustCoverHits = m_openHits.Any();
-    for (int sample = 0; sample < maxSamples && !tally.aborted; ++sample) {
-        if (Aborted()) {
-            tally.aborted = true;
-            break;
-        }
-        CellMask occupied;
-        for (int redrawn = 1;; ++redrawn) {
-            const bool apart = (random.Next() & (LearnedDraws::kTableSize - 1)) < m_apartShare;
-            Placing placing = PlaceFleet(random, apart, occupied, draws);
-            if (placing == Placing::Aborted) {
-                tally.aborted = true;
-                break;
-            }
-            if (placing == Placing::Placed && !(mustCoverHits && Without(m_openHits, occupied).Any())) {
-                break;
-            }
-            if (m_ships.empty() || placing == Placing::OutOfTime) {
-                break;
-            }
-            if (redrawn % LayoutSampler::kLayoutsPerClockReading == 0 && m_timer.Spent()) {
-                break;
-            }
-            if (Aborted()) {
-                tally.aborted = true;
-                break;
-            }
-        }
-        if (tally.aborted) {
-            break;
-        }
-        ForEachCell(Without(occupied, m_notCounted), [&](int cell) { ++tally.counts[cell]; });
-        ++tally.samples;
-        if (m_timer.Spent()) {
-            tally.outOfTime = true;
-            break;
-        }
-    }
-    tally.draws = draws;
-    return tally;
+    const SampleLoop loop{m_openHits, m_notCounted, m_ships.empty(), m_abortSearch, m_timer};
+    return loop.Run(maxSamples, [&](CellMask& occupied, int64_t& draws) {
+        const bool apart = (random.Next() & (LearnedDraws::kTableSize - 1)) < m_apartShare;
+        return PlaceFleet(random, apart, occupied, draws);
+    });
 }
 
-LearnedLayoutSampler::Placing LearnedLayoutSampler::PlaceFleet(RandomSequence& random, bool apart,
+Placing LearnedLayoutSampler::PlaceFleet(RandomSequence& random, bool apart,
                                                                CellMask& occupiedOut, int64_t& draws) const
 {
     CellMask occupied;
@@ -94,7 +57,7 @@ LearnedLayoutSampler::Placing LearnedLayoutSampler::PlaceFleet(RandomSequence& r
     return placing;
 }
 
-inline LearnedLayoutSampler::Placing LearnedLayoutSampler::PlaceShip(RandomSequence& random, const Ship& ship,
+inline Placing LearnedLayoutSampler::PlaceShip(RandomSequence& random, const Ship& ship,
                                                                      const CellMask& taken, int& index,
                                                                      int64_t& draws) const
 {

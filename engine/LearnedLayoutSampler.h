@@ -21,7 +21,6 @@ public:
     SampleTally Run(RandomSequence& random, int maxSamples);
 
 private:
-    enum class Placing { Placed, NoRoom, OutOfTime, Aborted };
     struct Ship {
         const ShipPlacements* placements;
         const uint8_t* table;
