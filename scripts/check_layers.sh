@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 declare -A rank=(
-  [image]=0 [engine]=0 [resources]=0
+  [game]=0 [image]=0 [engine]=0 [resources]=0
   [platform]=1 [art]=1
   [pixels]=2 [settings]=2
   [textrecog]=3

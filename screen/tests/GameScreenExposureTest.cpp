@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kBlank(kElementCount, '.');
+const std::string kBlank = BlankScreenState();
 
 } // namespace
 
@@ -251,7 +251,7 @@ TEST_F(ExposureTest, EveryFailedReadingIsThirtyThreeCharacters)
     blankScreenState.clear();
     Restart();
     auto check = [this](const std::string& state, const std::string& what) {
-        EXPECT_EQ(state.size(), kScreenStateLength) << what;
+        EXPECT_EQ(state.size(), size_t(kScreenStateLength)) << what;
         EXPECT_NO_THROW(engine.Decide(state)) << what;
     };
     check(screen->ReadGameState(), "no window");

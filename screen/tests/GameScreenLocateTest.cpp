@@ -617,7 +617,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
 // offsets from the origin, edges inclusive; 12, 31 and 32 are never used.
 TEST_F(GameTest, EveryElementRectangleLiesAtItsOffsetFromTheOrigin)
 {
-    const Rect offsets[kElementCount] = {
+    const Rect offsets[kScreenStateLength] = {
         {553, 415, 663, 453},   {90, 117, 310, 209},    {312, -62, 385, -31},  {651, 337, 721, 373},
         {324, 261, 381, 289},   {407, 343, 490, 381},   {313, 247, 397, 286},  {-24, -21, 96, 24},
         {-53, -60, 227, 66},    {-233, 275, -117, 314}, {-233, 226, -116, 265}, {578, 38, 665, 68},
@@ -632,7 +632,7 @@ TEST_F(GameTest, EveryElementRectangleLiesAtItsOffsetFromTheOrigin)
     ASSERT_NE(PassesToFind(6), 0);
     const Point o = screen->Origin();
     ASSERT_EQ(o, ExpectedOrigin());
-    for (int i = 0; i < kElementCount; ++i) {
+    for (int i = 0; i < kScreenStateLength; ++i) {
         const bool unused = i == 12 || i == 31 || i == 32;
         const Rect& d = offsets[i];
         const Rect expected = unused ? Rect{0, 10, 0, 10} : Rect{o.x + d.left, o.y + d.top, o.x + d.right, o.y + d.bottom};

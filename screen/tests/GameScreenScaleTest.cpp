@@ -49,7 +49,7 @@ bool Inside(const Rect& inner, const Rect& outer)
 void ExpectReadInsideGameArea(const GameScreen& screen, const Board& board)
 {
     const Rect area = screen.GameArea();
-    for (int position = 0; position < kElementCount; ++position) {
+    for (int position = 0; position < kScreenStateLength; ++position) {
         if (position == 12 || position >= 31)
             continue; // never looked at
         EXPECT_TRUE(Inside(screen.ElementRect(position), area)) << "element " << position;
@@ -177,7 +177,7 @@ TEST_P(ScaleTest, NoGameIsFoundOnAPageWithoutOne)
     int passes = 0;
     const Reading r = ReadAt(none, scale, DpiOf(scale), passes);
     EXPECT_EQ(passes, 0);
-    EXPECT_EQ(r.state, std::string(kElementCount, '.'));
+    EXPECT_EQ(r.state, BlankScreenState());
     EXPECT_LE(screen->GameArea().Width(), 0) << "no game area without a game";
     EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " % (not yet confirmed)");
 }

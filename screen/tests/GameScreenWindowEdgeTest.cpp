@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBlank(kElementCount, '.');
+const std::string kBlank = BlankScreenState();
 
 // A page coordinate at `scale`, as an offset into the page.
 int32_t AtScale(int32_t pageCoordinate, double scale) { return int32_t(std::lround(pageCoordinate * scale)); }
