@@ -182,7 +182,7 @@ int main()
                     pageScale);
         return 1;
     }
-    if (!allFound || !noneFound || state[11] != 'X' || regionTurn != 7 || engine.screenBoard.size() != 100) {
+    if (!allFound || !noneFound || state[element::kWeaponSelect] != kShown || regionTurn != 7 || engine.screenBoard.size() != 100) {
         std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound, state.c_str(), regionTurn, engine.screenBoard.size());
         return 1;
     }

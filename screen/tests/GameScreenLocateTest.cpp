@@ -4,6 +4,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
+#include "game/TemplateIds.h"
 #include "image/BmpFileReader.h"
 #include "pixels/TemplateStore.h"
 #include "pixels/WindowCapture.h"
@@ -601,7 +602,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
     for (int32_t y = 0; y < 11; ++y)
         for (int32_t x = 0; x < 11; ++x)
             nowhere.SetPixelAt(x, y, RgbColour(uint8_t(x * 20), 255, uint8_t(y * 20)));
-    desktop.AddBitmap(157, nowhere);
+    desktop.AddBitmap(templates::kFleetPanelRed, nowhere);
 
     UsePlatformTemplates();
     const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
@@ -759,15 +760,15 @@ TEST_F(GameTest, MissingTemplatesAreNamedNotSilentlyUnmatched)
     desktop.SetBitmapFolder(std::string());
     for (int id : ids) {
         CxImage picture;
-        if (id != 157 && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
+        if (id != templates::kFleetPanelRed && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
                                      picture))
             desktop.AddBitmap(id, picture);
     }
-    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{157});
+    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{templates::kFleetPanelRed});
 
     UsePlatformTemplates();
     OpenGame(sim::DefaultSituation(4));
     PassesToFind(6);
     const std::vector<int> failed = FailedTemplates();
-    EXPECT_NE(std::find(failed.begin(), failed.end(), 157), failed.end());
+    EXPECT_NE(std::find(failed.begin(), failed.end(), templates::kFleetPanelRed), failed.end());
 }

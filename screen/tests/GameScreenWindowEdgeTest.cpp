@@ -105,7 +105,7 @@ TEST_F(WindowEdgeTest, WhatTheWindowsEdgeCutsIsNotOnView)
             OpenCut(second, scale, Edge::Right, second.originX + 375 + more);
             ASSERT_NE(PassesToFind(12), 0) << what;
             ASSERT_EQ(screenKind, 2) << what;
-            EXPECT_EQ(screen->ReadGameState()[2], cut ? '.' : 'X') << what;
+            EXPECT_EQ(screen->ReadGameState()[element::kOkButton], cut ? kNotShown : kShown) << what;
         }
     }
 }
