@@ -96,7 +96,7 @@ int main()
     std::mt19937 random(11);
     for (auto& cell : board.cells)
         cell = random() % 3 == 0 ? sim::CellState(1 + random() % 4) : sim::CellState::Water;
-    board.elements[21] = board.elements[22] = true;
+    board.elements[element::kWeaponBanner] = board.elements[element::kColumnWeapon] = true;
     const int32_t width = 864, height = 688, pageLeft = 8, pageTop = 80;
     const WindowRect rect{300, 200, 300 + width, 200 + height};
 
