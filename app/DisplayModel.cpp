@@ -17,11 +17,11 @@ DisplayModel::DisplayModel()
     for (Point& p : m_elementPos)
         p = {60, 80};
     // Distinct places for the elements the hinted-button step tells apart.
-    m_elementPos[0] = {60, 60};
-    m_elementPos[8] = {60, 60};
-    m_elementPos[9] = {60, 62};
-    m_elementPos[10] = {60, 61};
-    m_elementPos[11] = {60, 63};
+    m_elementPos[element::kContinueButton] = {60, 60};
+    m_elementPos[element::kPlayAgain] = {60, 60};
+    m_elementPos[element::kShipsButton] = {60, 62};
+    m_elementPos[element::kFleetButton] = {60, 61};
+    m_elementPos[element::kWeaponSelect] = {60, 63};
     for (Point& p : m_lastHintPoints)
         p = {0, 0};
 }
@@ -49,7 +49,7 @@ void DisplayModel::SetHint(const std::vector<int32_t>& actions, Point shot, cons
                 m_hintPoints[0] = {int32_t((shot.x - boardRect.left) * sx + kBoardPictureX),
                                    int32_t((shot.y - boardRect.top) * sy + kBoardPictureY)};
             }
-        } else if (action >= 0 && action < kFireAction) {
+        } else if (IsClickAction(action)) {
             m_hintPoints[0] = m_elementPos[size_t(action)];
         }
     }
@@ -68,11 +68,6 @@ bool DisplayModel::PaintDue(bool alwaysHint) const
                                      [](const Point& p) { return p.x >= 0 && p.y >= 0; });
 }
 
-bool DisplayModel::IsShown(int element) const
-{
-    return size_t(element) < m_stateFlags.size() && m_stateFlags[size_t(element)] == 'X';
-}
-
 DisplayPaint DisplayModel::PlanPaint(bool alwaysHint, const Rect& boardRect)
 {
     DisplayPaint paint;
@@ -80,12 +75,12 @@ DisplayPaint DisplayModel::PlanPaint(bool alwaysHint, const Rect& boardRect)
     if (m_stateFlags.empty())
         return paint;
     // An event screen replaces the board.
-    for (int i = 0; i <= 8 && paint.element < 0; ++i)
-        if (IsShown(i))
+    for (int i = 0; i <= element::kPlayAgain && paint.element < 0; ++i)
+        if (IsShown(m_stateFlags, i))
             paint.element = i;
     // A game button the hint points at replaces it too.
-    for (int i = 8; i <= 12 && paint.element < 0; ++i)
-        if (IsShown(i) && m_elementPos[size_t(i)] == m_hintPoints[0])
+    for (int i = element::kPlayAgain; i <= element::kSparePosition && paint.element < 0; ++i)
+        if (IsShown(m_stateFlags, i) && m_elementPos[size_t(i)] == m_hintPoints[0])
             paint.element = i;
     if (paint.element >= 0) {
         paint.elementCorner = m_elementPos[size_t(paint.element)];

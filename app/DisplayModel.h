@@ -3,7 +3,8 @@
 // string, the hint marker's points and its blinking, and for each paint
 // which picture goes where. The Win32 display draws what PlanPaint returns.
 
-#include "engine/Engine.h" // kFireAction
+#include "game/Actions.h"
+#include "game/ScreenState.h"
 #include "pixels/Geometry.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 #include <vector>
 
 constexpr int kHintPointCount = 5;
-constexpr int kDisplayElementCount = 33;
 
 // The board picture is drawn at (1, 6), scaled down to at most 210 x 160.
 constexpr int32_t kBoardPictureX = 1;
@@ -72,11 +72,9 @@ public:
     int32_t PaintsSinceHint() const { return m_paintsSinceHint; }
 
 private:
-    bool IsShown(int element) const;
-
     std::string m_stateFlags;
     std::array<Point, kHintPointCount> m_hintPoints{};
-    std::array<Point, kDisplayElementCount> m_elementPos{};
+    std::array<Point, kScreenStateLength> m_elementPos{};
     // The display is one per process; its blink state lives with it.
     bool m_blinkOff = false;
     int32_t m_paintsSinceHint = 0;

@@ -2,13 +2,12 @@
 
 #include "app/GameReader.h"
 #include "app/LoopView.h"
+#include "game/ScreenState.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr size_t kGameOverPosition = 8;
 
 std::string CounterText(const char* label, int32_t value)
 {
@@ -19,7 +18,7 @@ std::string CounterText(const char* label, int32_t value)
 
 bool IsGameOver(const std::string& state)
 {
-    return state.size() > kGameOverPosition && state[kGameOverPosition] == 'X';
+    return IsShown(state, element::kPlayAgain);
 }
 
 bool GameCounters::Update(const std::string& state, GameReader& reader, LoopView& view)

@@ -65,7 +65,7 @@ void LoopController::Stop() noexcept
 
 uint32_t LoopController::StepPeriodMs() const
 {
-    return uint32_t(ProgramSettings.playSpeed) * kStepUnitMs;
+    return ::StepPeriodMs(ProgramSettings.playSpeed);
 }
 
 void LoopController::SetActivity(const std::string& text)

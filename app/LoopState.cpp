@@ -9,7 +9,7 @@ std::string blankScreenState;
 
 void FillBlankScreenState()
 {
-    blankScreenState.assign(kScreenStateLength, '.');
+    blankScreenState = BlankScreenState();
 }
 
 bool IsMouseButtonDown(bool secondary)

@@ -4,6 +4,7 @@
 // buttons, measure a pointer move and wait without freezing the window.
 // Everything here belongs to the dialog's thread.
 
+#include "game/ScreenState.h"
 #include "platform/Platform.h"
 
 #include <cstddef>
@@ -20,9 +21,7 @@ extern WindowHandle mainDialogWindow;
 // FillBlankScreenState runs at the main dialog's start.
 extern std::string blankScreenState;
 
-constexpr size_t kScreenStateLength = 33;
-
-// Sets blankScreenState to 33 '.' characters.
+// Sets blankScreenState to the blank string (BlankScreenState).
 void FillBlankScreenState();
 
 // True while the primary (secondary == false) or the secondary mouse button

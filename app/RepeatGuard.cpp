@@ -1,6 +1,6 @@
 #include "app/RepeatGuard.h"
 
-#include "engine/Engine.h"
+#include "game/Actions.h"
 
 #include <algorithm>
 

@@ -4,12 +4,13 @@
 // LoopController::OnTimer; elsewhere a TimerQueue does the same.
 
 #include "app/TimerIds.h"
+#include "game/PlaySpeed.h"
 
 #include <cstdint>
 
-// Elapses of the loop's timers besides those of TimerIds.h.
+// Elapses of the loop's timers besides those of TimerIds.h; after the first
+// step the step period is StepPeriodMs(playSpeed).
 constexpr uint32_t kFirstStepMs = 500;
-constexpr uint32_t kStepUnitMs = 301; // the step period is playSpeed times this
 constexpr uint32_t kClockMs = 1000;
 constexpr uint32_t kForegroundCheckMs = 500;
 constexpr uint32_t kForegroundGraceMs = 3000;

@@ -1,6 +1,7 @@
 #include "art/GamePictures.h"
 
 #include "art/PixelFont.h"
+#include "game/ScreenState.h"
 
 #include <cmath>
 #include <vector>
@@ -375,31 +376,31 @@ void DrawWeaponIcon(Canvas& canvas, int position, int cx, int cy)
     const uint32_t white = Rgb(250, 250, 250), shadow = Rgb(88, 92, 100), red = Rgb(222, 40, 40);
     canvas.FillRect(cx - 8, cy - 8, cx + 8, cy + 8, dark);
     switch (position) {
-    case 22: // bomb with a white fuse spark
+    case element::kColumnWeapon: // bomb with a white fuse spark
         canvas.FillDisc(cx - 0.5, cy + 0.5, 4.6, grey);
         canvas.FillDisc(cx - 2, cy - 1, 1.4, white);
         canvas.Line(cx + 3, cy - 3, cx + 5, cy - 5, white);
         canvas.Line(cx + 5, cy - 3, cx + 3, cy - 5, white);
         break;
-    case 23: // radar grid in grey and white squares
+    case element::kFiveInRowWeapon: // radar grid in grey and white squares
         for (int j = -4; j <= 4; ++j)
             for (int i = -4; i <= 4; ++i)
                 canvas.Set(cx + i, cy + j, ((i + 4) / 3 + (j + 4) / 3) % 2 ? white : grey);
         break;
-    case 24: // grey block with one red diagonal stripe
+    case element::kSpacedFourWeapon: // grey block with one red diagonal stripe
         canvas.FillRect(cx - 4, cy - 4, cx + 4, cy + 4, grey);
         for (int k = -4; k <= 4; ++k) {
             canvas.Set(cx + k, cy - k, red);
             canvas.Set(cx + k + 1, cy - k, red);
         }
         break;
-    case 25: // gear: grey with holes
+    case element::kPlainWeaponA: // gear: grey with holes
         canvas.FillDisc(cx, cy, 4.8, grey);
         canvas.FillRect(cx - 1, cy - 4, cx + 1, cy + 4, Rgb(76, 80, 88));
         canvas.FillRect(cx - 4, cy - 1, cx + 4, cy + 1, Rgb(76, 80, 88));
         canvas.FillRect(cx, cy, cx, cy, light);
         break;
-    case 26: // missile with a red nose
+    case element::kPlainWeaponB: // missile with a red nose
         canvas.FillRect(cx - 5, cy - 1, cx + 2, cy + 1, grey);
         canvas.FillRect(cx - 5, cy - 3, cx - 4, cy + 3, shadow);
         canvas.FillRect(cx + 3, cy - 1, cx + 5, cy + 1, red);
@@ -407,23 +408,23 @@ void DrawWeaponIcon(Canvas& canvas, int position, int cx, int cy)
         canvas.Set(cx + 5, cy + 1, dark);
         canvas.FillRect(cx - 3, cy - 1, cx + 1, cy - 1, light);
         break;
-    case 27: // three grey bars
+    case element::kColumnOfThreeWeapon: // three grey bars
         for (int k = 0; k < 3; ++k)
             canvas.FillRect(cx - 6, cy - 4 + 3 * k, cx + 6 - 2 * k, cy - 3 + 3 * k, k == 0 ? light : grey);
         break;
-    case 28: // round sight
+    case element::kPlainWeaponC: // round sight
         canvas.Ring(cx, cy, 6.2, 2.2, grey);
         canvas.FillRect(cx, cy - 6, cx, cy + 6, light);
         canvas.FillRect(cx - 6, cy, cx + 6, cy, light);
         canvas.FillDisc(cx, cy, 1.2, red);
         break;
-    case 29: // grey plate with two red stripes
+    case element::kCrossWeapon: // grey plate with two red stripes
         canvas.FillRect(cx - 7, cy - 5, cx + 7, cy + 5, grey);
         canvas.FillRect(cx - 3, cy - 5, cx - 2, cy + 5, red);
         canvas.FillRect(cx + 2, cy - 5, cx + 3, cy + 5, red);
         canvas.FillRect(cx - 7, cy - 5, cx + 7, cy - 5, light);
         break;
-    case 30: // aeroplane, grey with white wings
+    case element::kRowWeapon: // aeroplane, grey with white wings
         canvas.FillRect(cx - 7, cy - 1, cx + 6, cy + 1, grey);
         canvas.FillTriangle(cx - 2, cy - 1, cx + 2, cy - 1, cx - 3, cy - 6, white);
         canvas.FillTriangle(cx - 2, cy + 1, cx + 2, cy + 1, cx - 3, cy + 6, white);

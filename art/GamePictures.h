@@ -83,7 +83,8 @@ void DrawTurnLamp(Canvas& canvas, int x, int y, int shade, bool on);
 // The ochre weapon banner with the top-left of its patch (201) at (x, y).
 void DrawWeaponBanner(Canvas& canvas, int x, int y);
 
-// Weapon icon of state position 22..30, centred on (cx, cy).
+// The icon of the weapon at state position element::kFirstWeapon ..
+// element::kLastWeapon, centred on (cx, cy).
 void DrawWeaponIcon(Canvas& canvas, int position, int cx, int cy);
 
 } // namespace art

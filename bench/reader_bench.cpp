@@ -96,7 +96,7 @@ int main()
     std::mt19937 random(11);
     for (auto& cell : board.cells)
         cell = random() % 3 == 0 ? sim::CellState(1 + random() % 4) : sim::CellState::Water;
-    board.elements[21] = board.elements[22] = true;
+    board.elements[element::kWeaponBanner] = board.elements[element::kColumnWeapon] = true;
     const int32_t width = 864, height = 688, pageLeft = 8, pageTop = 80;
     const WindowRect rect{300, 200, 300 + width, 200 + height};
 
@@ -182,7 +182,7 @@ int main()
                     pageScale);
         return 1;
     }
-    if (!allFound || !noneFound || state[11] != 'X' || regionTurn != 7 || engine.screenBoard.size() != 100) {
+    if (!allFound || !noneFound || state[element::kWeaponSelect] != kShown || regionTurn != 7 || engine.screenBoard.size() != 100) {
         std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound, state.c_str(), regionTurn, engine.screenBoard.size());
         return 1;
     }

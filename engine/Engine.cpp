@@ -8,29 +8,25 @@
 #include "engine/LearnedLayoutSampler.h"
 #include "engine/Random.h"
 #include "engine/ShotScoring.h"
+#include "game/ScreenState.h"
 
 static_assert(std::atomic<ShotPoint>::is_always_lock_free, "shot must be published without a lock");
 
 namespace {
 
-// Positions of the screen-state string read by Decide and the search, and
-// the element Decide clicks to pick a special weapon.
-constexpr int kLastEvent = 8;
-constexpr int kSecondControl = 9;
-constexpr int kFirstControl = 10;
-constexpr int kWeaponSelect = 11;
-constexpr int kTurnLeft = 19;
-constexpr int kTurnRight = 20;
-constexpr int kWeaponBanner = 21;
-constexpr int kFirstWeapon = 22;
-constexpr int kLastWeapon = 30;
+using namespace element;
 
+// The game events: the first one on screen is clicked and ends Decide.
+constexpr int kLastEvent = kPlayAgain;
+
+// Unlike IsShown, a string too short for the position is refused: Decide
+// and the search need every position they read.
 bool Shown(const std::string& state, int position)
 {
     if (position >= static_cast<int>(state.size())) {
         throw std::invalid_argument("screen state too short: position " + std::to_string(position) + " missing");
     }
-    return state[position] == 'X';
+    return state[position] == kShown;
 }
 
 ShotPoint PointOf(const square& cell)
@@ -87,24 +83,24 @@ std::vector<int32_t> Engine::Decide(const std::string& state)
     for (int p = 0; p <= kLastEvent; ++p) {
         if (Shown(state, p)) {
             startState.clear();
-            return {p};
+            return {ClickAction(p)};
         }
     }
     if (!Shown(state, kWeaponBanner)) {
         for (int p = kFirstWeapon; p <= kLastWeapon; ++p) {
             if (Shown(state, p)) {
-                return {kWeaponSelect};
+                return {ClickAction(kWeaponSelect)};
             }
         }
     }
-    if (Shown(state, kFirstControl)) {
-        if (Shown(state, kSecondControl)) {
-            return {kFirstControl, kSecondControl};
+    if (Shown(state, kFleetButton)) {
+        if (Shown(state, kShipsButton)) {
+            return {ClickAction(kFleetButton), ClickAction(kShipsButton)};
         }
-        return {kFirstControl};
+        return {ClickAction(kFleetButton)};
     }
 
-    if (!(Shown(engineState, kTurnLeft) && Shown(engineState, kTurnRight))) {
+    if (!(Shown(engineState, kTurnLampFirstShade) && Shown(engineState, kTurnLampSecondShade))) {
         return {};
     }
     bool started = false;

@@ -11,10 +11,7 @@
 #include "engine/EngineClock.h"
 #include "engine/LearnedDraws.h"
 #include "engine/ShotPoint.h"
-
-// Action codes returned by Engine::Decide: 0..31 click the screen element of
-// that index, kFireAction fires at Engine::shot.
-constexpr int32_t kFireAction = 32;
+#include "game/Actions.h"
 
 // Time budget of one search, in ticks of EngineClock::tickCount.
 constexpr uint32_t kSearchBudgetMs = 2000;

@@ -1,11 +1,10 @@
 #include "engine/ShotScoring.h"
 
-namespace {
+#include "game/ScreenState.h"
 
-bool Shown(const std::string& state, int position)
-{
-    return state[position] == 'X';
-}
+using namespace element;
+
+namespace {
 
 int32_t ColumnSum(const CellCounts& count, int column)
 {
@@ -76,19 +75,19 @@ ScoringRules ScoringRules::For(const std::string& state, const Board& board)
 {
     ScoringRules rules;
     bool weaponShown = false;
-    for (int p = 22; p <= 30; ++p) {
-        weaponShown = weaponShown || Shown(state, p);
+    for (int p = kFirstWeapon; p <= kLastWeapon; ++p) {
+        weaponShown = weaponShown || IsShown(state, p);
     }
     // With the banner up and a cell already marked, the icons do not switch
     // area scoring on: cells are scored one by one.
-    bool bannerWithMark = Shown(state, 21) && AnyCell(board, [](const square& cell) { return cell.marked; });
+    bool bannerWithMark = IsShown(state, kWeaponBanner) && AnyCell(board, [](const square& cell) { return cell.marked; });
     if (weaponShown && !bannerWithMark) {
-        rules.cross = Shown(state, 29);
-        rules.columnOfThree = Shown(state, 27);
-        rules.spacedFour = Shown(state, 24);
-        rules.fiveInRow = Shown(state, 23);
-        rules.column = Shown(state, 22);
-        rules.row = Shown(state, 30);
+        rules.cross = IsShown(state, kCrossWeapon);
+        rules.columnOfThree = IsShown(state, kColumnOfThreeWeapon);
+        rules.spacedFour = IsShown(state, kSpacedFourWeapon);
+        rules.fiveInRow = IsShown(state, kFiveInRowWeapon);
+        rules.column = IsShown(state, kColumnWeapon);
+        rules.row = IsShown(state, kRowWeapon);
     }
     rules.singleCell = AnyCell(board, [](const square& cell) { return cell.hit || cell.sunk; });
     return rules;

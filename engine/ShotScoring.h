@@ -15,7 +15,8 @@ struct ScoringRules {
     bool row = false;           // position 30: the whole row
     bool singleCell = false;    // the board shows a hit or a sunk ship
 
-    // Reads positions 21..30 of `state`; the caller makes sure it has them.
+    // Reads the banner and weapon positions of `state`; one the string does
+    // not reach counts as not shown.
     static ScoringRules For(const std::string& state, const Board& board);
 };
 

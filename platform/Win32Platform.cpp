@@ -285,12 +285,14 @@ bool Win32Platform::LoadBitmapById(int32_t id, CxImage& out)
 
 void Win32Platform::PlaySoundFile(const std::string& path) { sndPlaySoundA(path.c_str(), SND_ASYNC); }
 
-std::string Win32Platform::ModuleFileName()
+std::string Win32Platform::ModuleFileName() { return ModulePath(nullptr); }
+
+std::string ModulePath(void* module)
 {
     // Grow the buffer until the whole path fits: a cut path names another folder.
     for (DWORD size = MAX_PATH;; size *= 2) {
         std::string buffer(size, '\0');
-        DWORD length = GetModuleFileNameA(nullptr, &buffer[0], size);
+        DWORD length = GetModuleFileNameA(static_cast<HMODULE>(module), &buffer[0], size);
         if (length == 0)
             return std::string();
         if (length < size) {

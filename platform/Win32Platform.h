@@ -9,6 +9,10 @@
 
 class Win32ScreenGrab;
 
+// The full path of a module of this process (nullptr: the executable), never
+// cut short; empty when it cannot be read.
+std::string ModulePath(void* module);
+
 class Win32Platform : public Platform {
 public:
     Win32Platform();

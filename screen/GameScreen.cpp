@@ -23,7 +23,7 @@ bool anchorLeftThird = false;
 WindowHandle lockedWindow = 0;
 std::string lastScreenState;
 
-std::array<CxImage, kElementCount> elementSnapshots;
+std::array<CxImage, kScreenStateLength> elementSnapshots;
 CxImage boardSnapshot;
 Rect boardRect;
 bool locateStarted = false;
@@ -53,7 +53,7 @@ void ResetReaderState()
     homeButtonPoint = Point{0, 0};
     anchorLeftThird = false;
     lockedWindow = 0;
-    lastScreenState.assign(kElementCount, '.');
+    lastScreenState = BlankScreenState();
     for (CxImage& snapshot : elementSnapshots)
         snapshot.Free();
     boardSnapshot.Free();
@@ -70,8 +70,8 @@ void ResetReaderState()
 
 GameScreen::GameScreen(Engine& engine) : m_engine(engine)
 {
-    if (lastScreenState.size() != kElementCount)
-        lastScreenState.assign(kElementCount, '.');
+    if (lastScreenState.size() != size_t(kScreenStateLength))
+        lastScreenState = BlankScreenState();
 }
 
 Rect GameScreen::Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const

@@ -10,6 +10,7 @@
 #include "image/CxImage.h"
 #include "platform/Platform.h"
 #include "pixels/Geometry.h"
+#include "game/ScreenState.h"
 #include "screen/ReadingObstacle.h"
 #include "textrecog/TextRecog.h"
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 class Engine;
-
-constexpr int kElementCount = 33;
 
 // Screen kinds recognised by their anchor pictures.
 enum ScreenKind : int {
@@ -140,8 +139,8 @@ private:
     TextRecog m_recog;
     Point m_origin{0, 0};
     ReadingObstacle m_obstacle = ReadingObstacle::None;
-    std::array<Rect, kElementCount> m_elementRects{};
-    std::array<Rect, kElementCount> m_clickRects{};
+    std::array<Rect, kScreenStateLength> m_elementRects{};
+    std::array<Rect, kScreenStateLength> m_clickRects{};
     Engine& m_engine;
 };
 
@@ -170,7 +169,7 @@ extern int scaleMissedPasses;        // passes since, at a confirmed scale, no a
 // Pictures shared with the board display: one per screen element, each taken
 // the first time its element is seen, and the latest picture of the
 // opponent's grid with the rectangle it was taken from.
-extern std::array<CxImage, kElementCount> elementSnapshots;
+extern std::array<CxImage, kScreenStateLength> elementSnapshots;
 extern CxImage boardSnapshot;
 extern Rect boardRect;
 

@@ -6,6 +6,8 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "game/ScreenState.h"
+#include "game/TemplateIds.h"
 #include "screen/CaptureMethod.h"
 #include "pixels/ColourSearch.h"
 #include "pixels/PageScale.h"
@@ -34,7 +36,7 @@ constexpr int32_t kContentBelowHomeButton = 520;
 // the next pass, seeing the right height, fixes the width.
 constexpr int32_t kFirstCorrectionExtraWidth = 5;
 
-constexpr int kHomeButtonTemplate = 988;
+constexpr int kHomeButtonTemplate = templates::kHomeButton;
 constexpr int kHomeButtonLoosePercent = 15;
 
 // Tolerances of the anchor searches.
@@ -54,7 +56,7 @@ constexpr int32_t kBandHalfWidth = 30;
 
 // Game-over anchors, their surroundings: a dark text box to the right and an
 // orange edge above or below.
-const int kGameOverTemplates[] = {998, 997, 996};
+const int kGameOverTemplates[] = {templates::kPlayAgainA, templates::kPlayAgainB, templates::kPlayAgainC};
 constexpr int kTextBoxTolerance = 15;
 constexpr int kTextBoxPixels = 50;
 constexpr int kEdgeTolerance = 35;
@@ -67,12 +69,12 @@ struct AnchorSet {
     int count;
 };
 const AnchorSet kOtherAnchors[] = {
-    {1, {994}, 1},
-    {2, {204}, 1},
-    {3, {182, 189}, 2},
-    {4, {157, 176, 179}, 3},
-    {6, {171}, 1},
-    {7, {173, 174, 213}, 3},
+    {1, {templates::kWelcomePanel}, 1},
+    {2, {templates::kMessageBox}, 1},
+    {3, {templates::kRoundBadgeA, templates::kRoundBadgeB}, 2},
+    {4, {templates::kFleetPanelRed, templates::kFleetPanelGreen, templates::kFleetPanelGold}, 3},
+    {6, {templates::kStonePlate}, 1},
+    {7, {templates::kBarButtonYellowA, templates::kBarButtonYellowB, templates::kBarButtonBlue}, 3},
 };
 
 // Element rectangles as offsets from the origin; index = position in the
@@ -82,16 +84,36 @@ struct ElementOffsets {
     int32_t left, top, right, bottom;
 };
 const ElementOffsets kElementLayout[] = {
-    {0, 553, 415, 663, 453},   {1, 90, 117, 310, 209},    {2, 312, -62, 385, -31},
-    {3, 651, 337, 721, 373},   {4, 324, 261, 381, 289},   {5, 407, 343, 490, 381},
-    {6, 313, 247, 397, 286},   {7, -24, -21, 96, 24},     {8, -53, -60, 227, 66},
-    {9, -233, 275, -117, 314}, {10, -233, 226, -116, 265}, {11, 578, 38, 665, 68},
-    {13, 4, 199, 26, 206},     {14, 5, 266, 54, 273},     {15, 6, 231, 43, 238},
-    {16, 79, 266, 114, 273},   {17, 66, 233, 116, 240},   {18, 47, 199, 116, 206},
-    {19, 579, 152, 593, 166},  {20, 579, 152, 593, 166},  {21, 570, 61, 584, 75},
-    {22, 642, 46, 656, 60},    {23, 642, 46, 654, 58},    {24, 615, 47, 627, 59},
-    {25, 618, 47, 630, 59},    {26, 604, 46, 618, 60},    {27, 628, 47, 644, 59},
-    {28, 624, 45, 640, 61},    {29, 598, 45, 616, 59},    {30, 587, 46, 605, 60},
+    {element::kContinueButton, 553, 415, 663, 453},
+    {element::kEnterButton, 90, 117, 310, 209},
+    {element::kOkButton, 312, -62, 385, -31},
+    {element::kRetreatButton, 651, 337, 721, 373},
+    {element::kSalvoButton, 324, 261, 381, 289},
+    {element::kRevealButton, 407, 343, 490, 381},
+    {element::kRepairButton, 313, 247, 397, 286},
+    {element::kRoundWonButton, -24, -21, 96, 24},
+    {element::kPlayAgain, -53, -60, 227, 66},
+    {element::kShipsButton, -233, 275, -117, 314},
+    {element::kFleetButton, -233, 226, -116, 265},
+    {element::kWeaponSelect, 578, 38, 665, 68},
+    {element::kFleetBar2, 4, 199, 26, 206},
+    {element::kFleetBar4A, 5, 266, 54, 273},
+    {element::kFleetBar3A, 6, 231, 43, 238},
+    {element::kFleetBar3B, 79, 266, 114, 273},
+    {element::kFleetBar4B, 66, 233, 116, 240},
+    {element::kFleetBar5, 47, 199, 116, 206},
+    {element::kTurnLampFirstShade, 579, 152, 593, 166},
+    {element::kTurnLampSecondShade, 579, 152, 593, 166},
+    {element::kWeaponBanner, 570, 61, 584, 75},
+    {element::kColumnWeapon, 642, 46, 656, 60},
+    {element::kFiveInRowWeapon, 642, 46, 654, 58},
+    {element::kSpacedFourWeapon, 615, 47, 627, 59},
+    {element::kPlainWeaponA, 618, 47, 630, 59},
+    {element::kPlainWeaponB, 604, 46, 618, 60},
+    {element::kColumnOfThreeWeapon, 628, 47, 644, 59},
+    {element::kPlainWeaponC, 624, 45, 640, 61},
+    {element::kCrossWeapon, 598, 45, 616, 59},
+    {element::kRowWeapon, 587, 46, 605, 60},
 };
 const Rect kUnusedElement{0, 10, 0, 10};
 

@@ -8,16 +8,17 @@
 #include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "game/Actions.h"
+#include "game/PlaySpeed.h"
+#include "game/ScreenState.h"
 #include "platform/MonitorLayout.h"
 #include "platform/MouseMapping.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
 
-constexpr int32_t kPlayAgainAction = 8;
-constexpr int32_t kFirstOfTwoButtons = 10; // the next button follows quickly
+// The second button of the pair follows the first one quickly.
 constexpr uint32_t kPauseAfterFirstButtonMs = 250;
-constexpr uint32_t kPauseUnitMs = 301; // times the play speed
 constexpr int32_t kShotHalfSize = 3;   // a shot is clicked in a 7 x 7 box around the cell centre
 constexpr uint32_t kRestoreDelayMs = 20;
 
@@ -115,20 +116,20 @@ bool GameScreen::PerformActions(const std::vector<int32_t>& actions)
         // Anything may have run during the previous pause: look afresh.
         if (!autoPlay)
             return true;
-        if (code == kPlayAgainAction && !ProgramSettings.alwaysPlayAgain && !playHintPending)
+        if (code == ClickAction(element::kPlayAgain) && !ProgramSettings.alwaysPlayAgain && !playHintPending)
             return true;
         if (!IsGameWindowForeground())
             return true;
 
         if (code == kFireAction) {
             const ShotPoint shot = m_engine.shot.load();
-            const bool isCell = !(shot.x == -1 && shot.y == -1) && !(shot.x == 0 && shot.y == 0);
             const Rect box{shot.x - kShotHalfSize, shot.y - kShotHalfSize, shot.x + kShotHalfSize,
                            shot.y + kShotHalfSize};
-            if (isCell && PointInWindow(m_window, box.left, box.top) &&
+            // A shot at (0, 0) is no cell either: its box reaches past the window.
+            if (shot.IsCell() && PointInWindow(m_window, box.left, box.top) &&
                 PointInWindow(m_window, box.right, box.bottom) && AreaOnScreen(box))
                 ClickInRect(m_window, box, 0, true, kRestoreDelayMs, 0);
-        } else if (code >= 0 && code < kFireAction) {
+        } else if (IsClickAction(code)) {
             const Rect& r = m_clickRects[size_t(code)];
             // The window's own copy shows a button a window in front of it
             // hides: the click would land on that window.
@@ -138,8 +139,8 @@ bool GameScreen::PerformActions(const std::vector<int32_t>& actions)
         }
 
         if (i + 1 < actions.size()) {
-            WaitPumping(code == kFirstOfTwoButtons ? kPauseAfterFirstButtonMs
-                                                   : uint32_t(ProgramSettings.playSpeed) * kPauseUnitMs);
+            WaitPumping(code == ClickAction(element::kFleetButton) ? kPauseAfterFirstButtonMs
+                                                                   : StepPeriodMs(ProgramSettings.playSpeed));
         }
     }
     return true;

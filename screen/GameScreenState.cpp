@@ -5,17 +5,17 @@
 #include "screen/GameScreen.h"
 
 #include "app/LoopState.h"
+#include "game/TemplateIds.h"
 #include "platform/MonitorLayout.h"
 #include "screen/CaptureMethod.h"
 #include "pixels/PageScale.h"
 #include "pixels/TemplateSearch.h"
 #include "pixels/WindowCapture.h"
+#include "textrecog/GlyphTemplates.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr char kSeen = 'X';
 
 // The templates of each element, in trial order, and the tolerance of its search.
 struct ElementCheck {
@@ -23,38 +23,38 @@ struct ElementCheck {
     int count;
     int tolerance;
 };
-const ElementCheck kElementChecks[kElementCount] = {
-    /* 0 */ {{172, 175}, 2, 25},
-    /* 1 */ {{995}, 1, 25},
-    /* 2 */ {{205}, 1, 25},
-    /* 3 */ {{197, 198}, 2, 50},
-    /* 4 */ {{187, 188}, 2, 25},
-    /* 5 */ {{180, 181}, 2, 25},
-    /* 6 */ {{177, 178}, 2, 25},
-    /* 7 */ {{173, 174, 213}, 3, 25},
+const ElementCheck kElementChecks[kScreenStateLength] = {
+    /* 0 */ {{templates::kContinueButton, templates::kContinueButtonLit}, 2, 25},
+    /* 1 */ {{templates::kSquarePlayButton}, 1, 25},
+    /* 2 */ {{templates::kOkButton}, 1, 25},
+    /* 3 */ {{templates::kRetreatButton, templates::kRetreatButtonLit}, 2, 50},
+    /* 4 */ {{templates::kSalvoButton, templates::kSalvoButtonLit}, 2, 25},
+    /* 5 */ {{templates::kRevealButton, templates::kRevealButtonLit}, 2, 25},
+    /* 6 */ {{templates::kRepairButton, templates::kRepairButtonLit}, 2, 25},
+    /* 7 */ {{templates::kBarButtonYellowA, templates::kBarButtonYellowB, templates::kBarButtonBlue}, 3, 25},
     /* 8 */ {{}, 0, 0}, // Play Again has a check of its own
-    /* 9 */ {{185, 186}, 2, 25},
-    /* 10 */ {{183, 184}, 2, 25},
+    /* 9 */ {{templates::kShipsButton, templates::kShipsButtonLit}, 2, 25},
+    /* 10 */ {{templates::kFleetButton, templates::kFleetButtonLit}, 2, 25},
     /* 11 */ {{}, 0, 0},
     /* 12 */ {{}, 0, 0},
-    /* 13 */ {{196}, 1, 25},
-    /* 14 */ {{199}, 1, 25},
-    /* 15 */ {{195}, 1, 25},
-    /* 16 */ {{194}, 1, 25},
-    /* 17 */ {{193}, 1, 25},
-    /* 18 */ {{192}, 1, 25},
-    /* 19 */ {{191}, 1, 25},
-    /* 20 */ {{190}, 1, 25},
-    /* 21 */ {{201}, 1, 25},
-    /* 22 */ {{200}, 1, 25},
-    /* 23 */ {{203}, 1, 25},
-    /* 24 */ {{206}, 1, 25},
-    /* 25 */ {{207}, 1, 25},
-    /* 26 */ {{208}, 1, 25},
-    /* 27 */ {{209}, 1, 25},
-    /* 28 */ {{210}, 1, 25},
-    /* 29 */ {{211}, 1, 25},
-    /* 30 */ {{212}, 1, 25},
+    /* 13 */ {{templates::kFleetBar2}, 1, 25},
+    /* 14 */ {{templates::kFleetBar4A}, 1, 25},
+    /* 15 */ {{templates::kFleetBar3A}, 1, 25},
+    /* 16 */ {{templates::kFleetBar3B}, 1, 25},
+    /* 17 */ {{templates::kFleetBar4B}, 1, 25},
+    /* 18 */ {{templates::kFleetBar5}, 1, 25},
+    /* 19 */ {{templates::kTurnLampFirstShade}, 1, 25},
+    /* 20 */ {{templates::kTurnLampSecondShade}, 1, 25},
+    /* 21 */ {{templates::kWeaponBanner}, 1, 25},
+    /* 22 */ {{templates::kColumnWeapon}, 1, 25},
+    /* 23 */ {{templates::kFiveInRowWeapon}, 1, 25},
+    /* 24 */ {{templates::kSpacedFourWeapon}, 1, 25},
+    /* 25 */ {{templates::kPlainWeaponA}, 1, 25},
+    /* 26 */ {{templates::kPlainWeaponB}, 1, 25},
+    /* 27 */ {{templates::kColumnOfThreeWeapon}, 1, 25},
+    /* 28 */ {{templates::kPlainWeaponC}, 1, 25},
+    /* 29 */ {{templates::kCrossWeapon}, 1, 25},
+    /* 30 */ {{templates::kRowWeapon}, 1, 25},
     /* 31 */ {{}, 0, 0},
     /* 32 */ {{}, 0, 0},
 };
@@ -62,9 +62,13 @@ const ElementCheck kElementChecks[kElementCount] = {
 // The board screen's elements in the order they are checked. Position 11 is
 // seen on every board-screen reading: its rectangle is where the engine's
 // code 11 clicks.
-const int kBoardScreenOrder[] = {30, 29, 28, 27, 26, 25, 24, 23, 11, 21, 22, 3,
-                                 14, 13, 15, 16, 17, 18, 19, 20, 6, 5, 4};
-constexpr int kAlwaysSeenOnBoard = 11;
+const int kBoardScreenOrder[] = {
+    element::kRowWeapon,    element::kCrossWeapon,  element::kPlainWeaponC,       element::kColumnOfThreeWeapon,
+    element::kPlainWeaponB, element::kPlainWeaponA, element::kSpacedFourWeapon,   element::kFiveInRowWeapon,
+    element::kWeaponSelect, element::kWeaponBanner, element::kColumnWeapon,       element::kRetreatButton,
+    element::kFleetBar4A,   element::kFleetBar2,    element::kFleetBar3A,         element::kFleetBar3B,
+    element::kFleetBar4B,   element::kFleetBar5,    element::kTurnLampFirstShade, element::kTurnLampSecondShade,
+    element::kRepairButton, element::kRevealButton, element::kSalvoButton};
 
 // What each of the other kinds shows, in the order checked.
 struct KindElements {
@@ -73,15 +77,16 @@ struct KindElements {
     int count;
 };
 const KindElements kOtherKinds[] = {
-    {1, {1}, 1}, {2, {2}, 1}, {3, {10, 9}, 2}, {5, {8}, 1}, {7, {7}, 1}, {6, {0}, 1},
+    {1, {element::kEnterButton}, 1},
+    {2, {element::kOkButton}, 1},
+    {3, {element::kFleetButton, element::kShipsButton}, 2},
+    {5, {element::kPlayAgain}, 1},
+    {7, {element::kRoundWonButton}, 1},
+    {6, {element::kContinueButton}, 1},
 };
 
-constexpr int kPlayAgainPosition = 8;
-constexpr int kFirstButtonPosition = 1;
-constexpr int kSeventhKindButtonPosition = 7;
 
 // The counters above Play Again: white digits on black.
-constexpr int32_t kCounterGlyphs = 2001;
 constexpr uint32_t kCounterInk = 0xFFFFFF;
 constexpr uint32_t kCounterBackground = 0x000000;
 constexpr int kCounterTolerance = 25;
@@ -115,10 +120,6 @@ std::vector<int> ReaderTemplateIds()
     return ids;
 }
 
-// A screen-state string with nothing seen. Built here rather than copied from
-// blankScreenState, which is empty until the dialog fills it.
-static std::string BlankReading() { return std::string(kScreenStateLength, '.'); }
-
 std::string GameScreen::ReadGameState()
 {
     // One reading of the button for the whole pass: a press or release
@@ -127,15 +128,15 @@ std::string GameScreen::ReadGameState()
     if (IsMouseButtonDown(false)) {
         // The user is holding the button: nothing is read while they act.
         screenKind = kNoScreen;
-        return areaFound ? lastScreenState : BlankReading();
+        return areaFound ? lastScreenState : BlankScreenState();
     }
     if (!LocatePass()) {
         m_obstacle = CaptureObstacle();
-        return BlankReading();
+        return BlankScreenState();
     }
     m_obstacle = ReadingObstacle::None;
 
-    lastScreenState = BlankReading();
+    lastScreenState = BlankScreenState();
 
     // What the reading rests on must be what the game shows: a window in
     // front of the game, or the edge of the monitors, would be read as cells
@@ -155,8 +156,8 @@ std::string GameScreen::ReadGameState()
 
     if (screenKind == kBoardScreen) {
         for (int position : kBoardScreenOrder) {
-            if (position == kAlwaysSeenOnBoard)
-                lastScreenState[size_t(position)] = kSeen;
+            if (position == element::kWeaponSelect)
+                lastScreenState[size_t(position)] = kShown;
             else
                 CheckElement(position);
         }
@@ -168,7 +169,7 @@ std::string GameScreen::ReadGameState()
             if (kind.kind != screenKind)
                 continue;
             for (int i = 0; i < kind.count; ++i) {
-                if (kind.positions[i] == kPlayAgainPosition)
+                if (kind.positions[i] == element::kPlayAgain)
                     CheckPlayAgain();
                 else
                     CheckElement(kind.positions[i]);
@@ -183,23 +184,23 @@ std::string GameScreen::ReadGameState()
 int GameScreen::CountElementsSeen(int kind)
 {
     const std::string saved = lastScreenState;
-    lastScreenState = BlankReading();
+    lastScreenState = BlankScreenState();
     if (kind == kBoardScreen) {
         for (int position : kBoardScreenOrder)
-            if (position != kAlwaysSeenOnBoard)
+            if (position != element::kWeaponSelect)
                 CheckElement(position);
     }
     for (const KindElements& other : kOtherKinds) {
         if (other.kind != kind)
             continue;
         for (int i = 0; i < other.count; ++i) {
-            if (other.positions[i] == kPlayAgainPosition)
+            if (other.positions[i] == element::kPlayAgain)
                 CheckPlayAgain();
             else
                 CheckElement(other.positions[i]);
         }
     }
-    const int seen = int(std::count(lastScreenState.begin(), lastScreenState.end(), kSeen));
+    const int seen = int(std::count(lastScreenState.begin(), lastScreenState.end(), kShown));
     lastScreenState = saved;
     return seen;
 }
@@ -224,15 +225,15 @@ bool GameScreen::CheckElement(int position)
     if (!seen)
         return false;
 
-    if (position == kFirstButtonPosition)
+    if (position == element::kEnterButton)
         PlaceElement(position, found, -20, -13, 101, 12);
-    else if (position == kSeventhKindButtonPosition)
+    else if (position == element::kRoundWonButton)
         PlaceElement(position, found, -5, -9, 78, 11);
     // An element the window's edge cuts is not on view: its picture is partly
     // outside the copy and a click in it could land beyond the window.
     if (!IsInside24BitImage(windowCapture, rect))
         return false;
-    lastScreenState[size_t(position)] = kSeen;
+    lastScreenState[size_t(position)] = kShown;
     return true;
 }
 
@@ -249,14 +250,14 @@ void GameScreen::PlaceElement(int position, Point at, int32_t left, int32_t top,
 // button, where it is clicked.
 bool GameScreen::CheckPlayAgain()
 {
-    PlaceElement(kPlayAgainPosition, m_origin, -82, -66, 216, 86);
+    PlaceElement(element::kPlayAgain, m_origin, -82, -66, 216, 86);
     Point found;
-    if (!FindPlayAgain(m_elementRects[kPlayAgainPosition], found))
+    if (!FindPlayAgain(m_elementRects[element::kPlayAgain], found))
         return false;
-    PlaceElement(kPlayAgainPosition, found, 30, -12, 152, 15);
-    if (!IsInside24BitImage(windowCapture, m_elementRects[kPlayAgainPosition]))
+    PlaceElement(element::kPlayAgain, found, 30, -12, 152, 15);
+    if (!IsInside24BitImage(windowCapture, m_elementRects[element::kPlayAgain]))
         return false;
-    lastScreenState[kPlayAgainPosition] = kSeen;
+    lastScreenState[element::kPlayAgain] = kShown;
     return true;
 }
 
@@ -271,8 +272,8 @@ Rect GameScreen::GameArea() const
 
 void GameScreen::KeepElementSnapshots()
 {
-    for (size_t i = 0; i < kElementCount && i < lastScreenState.size(); ++i) {
-        if (lastScreenState[i] == kSeen && !elementSnapshots[i].IsValid())
+    for (size_t i = 0; i < size_t(kScreenStateLength) && i < lastScreenState.size(); ++i) {
+        if (lastScreenState[i] == kShown && !elementSnapshots[i].IsValid())
             elementSnapshots[i] = CaptureRegion(m_elementRects[i]);
     }
 }
@@ -283,7 +284,7 @@ int32_t GameScreen::ReadCounter(const Rect& layout)
 {
     if (!AreaOnScreen(AtPageScale(m_origin, layout)))
         return -1;
-    m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphs);
+    m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphSet);
     const std::string text = m_recog.ReadScaledText(layout, pageScale, kCounterInk, kCounterBackground,
                                                      kCounterTolerance, 1, true);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)

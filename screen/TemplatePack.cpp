@@ -2,6 +2,7 @@
 
 #include "image/BmpFileReader.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "screen/GameScreen.h"
 #include "pixels/SaveImageFile.h"
 
@@ -150,8 +151,7 @@ std::string CurrentPackStatus() { return InstalledStatus(); }
 
 std::string ProgramPackFolder()
 {
-    const std::string program = CurrentPlatform().ModuleFileName();
-    return program.substr(0, program.find_last_of("\\/") + 1) + "templates";
+    return ProgramFolder() + "templates";
 }
 
 TemplateSource ProgramBitmaps()

@@ -7,16 +7,17 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 declare -A rank=(
-  [image]=0 [engine]=0 [resources]=0
-  [platform]=1 [art]=1
-  [pixels]=2 [settings]=2
-  [textrecog]=3
-  [testsupport]=4 [sim]=4
-  [screen]=5
-  [app]=6 [support]=6
-  [ui]=7
-  [tools]=8
-  [bench]=9 [fuzz]=9 [e2e]=9
+  [game]=0
+  [image]=1 [engine]=1 [resources]=1
+  [platform]=2 [art]=2
+  [pixels]=3 [settings]=3
+  [textrecog]=4
+  [testsupport]=5 [sim]=5
+  [screen]=6
+  [app]=7 [support]=7
+  [ui]=8
+  [tools]=9
+  [bench]=10 [fuzz]=10 [e2e]=10
 )
 
 upward=0

@@ -1,17 +1,14 @@
 #include "settings/Config.h"
 
-#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "settings/ProfileFile.h"
 
 #include <utility>
 
 std::string SettingsFilePath()
 {
-    std::string module = CurrentPlatform().ModuleFileName();
-    size_t backslash = module.rfind('\\');
     // Without a folder the file is looked for in the current one.
-    std::string folder = backslash == std::string::npos ? std::string() : module.substr(0, backslash + 1);
-    return folder + "Quillfen.ini";
+    return ProgramFolder() + "Quillfen.ini";
 }
 
 CConfig::CConfig() : m_path(SettingsFilePath()) {}

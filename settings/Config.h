@@ -39,5 +39,5 @@ private:
 };
 
 // The settings file's full path: the executable's path with everything after
-// its last backslash replaced by "Quillfen.ini".
+// its last separator replaced by "Quillfen.ini".
 std::string SettingsFilePath();

@@ -3,6 +3,8 @@
 // be done, as the profile functions write.
 #include "settings/FileStore.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -14,18 +16,9 @@ namespace {
 constexpr int kReplaceTries = 9;
 constexpr DWORD kReplacePauseMs = 125;
 
-std::string FolderOf(const std::string& path)
-{
-    size_t slash = path.find_last_of("\\/");
-    if (slash == std::string::npos)
-        return std::string();
-    return path.substr(0, slash + 1);
-}
-
 std::string NameOf(const std::string& path)
 {
-    size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.substr(FolderOfPath(path).size());
 }
 
 // A closing guard for a file handle.
@@ -163,7 +156,7 @@ bool ReplaceWithRetries(const std::string& temp, const std::string& target, DWOR
 
 void RemoveLeftovers(const std::string& target)
 {
-    const std::string folder = FolderOf(target), name = NameOf(target);
+    const std::string folder = FolderOfPath(target), name = NameOf(target);
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((target + kSaveMark + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)

@@ -1,6 +1,7 @@
 #include "settings/SoundFile.h"
 
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -59,9 +60,10 @@ std::string NormaliseFolder(const std::string& folder)
 
 std::string GetAppFolder()
 {
-    std::string module = CurrentPlatform().ModuleFileName();
-    size_t backslash = module.rfind('\\');
-    return backslash == std::string::npos ? std::string() : module.substr(0, backslash);
+    std::string folder = ProgramFolder();
+    if (!folder.empty())
+        folder.pop_back(); // the separator
+    return folder;
 }
 
 std::string ResolveAppPath(const std::string& folder, const std::string& file)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The folder of the running executable, without a trailing backslash; empty
-// when its path holds no backslash.
+// The folder of the running executable, without a trailing separator; empty
+// when its path holds no separator.
 std::string GetAppFolder();
 
 // The full path of file: a name with a drive letter is taken as it is, any

@@ -1,6 +1,7 @@
 #include "sim/GameModel.h"
 
 #include "engine/Fleet.h"
+#include "game/ScreenState.h"
 
 #include <algorithm>
 #include <sstream>
@@ -16,9 +17,15 @@ struct ButtonArea {
     int position, left, top, right, bottom;
 };
 const ButtonArea kButtonAreas[] = {
-    {0, 553, 415, 663, 453},  {2, 312, -62, 385, -31},   {3, 651, 337, 721, 373},
-    {4, 324, 261, 381, 289},  {5, 407, 343, 490, 381},   {6, 313, 247, 397, 286},
-    {9, -233, 275, -117, 314}, {10, -233, 226, -116, 265}, {11, 578, 38, 665, 68},
+    {element::kContinueButton, 553, 415, 663, 453},
+    {element::kOkButton, 312, -62, 385, -31},
+    {element::kRetreatButton, 651, 337, 721, 373},
+    {element::kSalvoButton, 324, 261, 381, 289},
+    {element::kRevealButton, 407, 343, 490, 381},
+    {element::kRepairButton, 313, 247, 397, 286},
+    {element::kShipsButton, -233, 275, -117, 314},
+    {element::kFleetButton, -233, 226, -116, 265},
+    {element::kWeaponSelect, 578, 38, 665, 68},
 };
 // Buttons whose press area is their picture with a small margin.
 constexpr int kPictureMargin = 3;
@@ -216,11 +223,11 @@ void GameModel::GiveTurn(bool player, uint32_t now)
 void GameModel::BeginPlayersTurn()
 {
     if ((m_options.disturbances & kOverlayButtons) && m_overlay < 0 && Random(6) == 0) {
-        m_overlay = 3 + Random(4);
+        m_overlay = element::kRetreatButton + Random(4); // one of the four buttons over the board
         Emit(GameEvent("overlay").Add("element", m_overlay).Add("state", "shown"));
     }
     if ((m_options.disturbances & kSpecialWeapons) && m_weapon < 0 && Random(5) == 0) {
-        m_weapon = 22 + Random(9);
+        m_weapon = element::kFirstWeapon + Random(element::kLastWeapon - element::kFirstWeapon + 1);
         m_weaponArmed = false;
         Emit(GameEvent("weapon").Add("element", m_weapon).Add("state", "offered"));
     }
@@ -232,13 +239,15 @@ void GameModel::BeginPlayersTurn()
 std::vector<int> GameModel::ElementsShown() const
 {
     switch (m_phase) {
-    case Phase::Lobby: return {1};
-    case Phase::Waiting: return m_continueShown ? std::vector<int>{0} : std::vector<int>{};
-    case Phase::Message: return {2};
-    case Phase::Fleet: return {10, 9};
-    case Phase::Board: return m_overlay >= 0 ? std::vector<int>{m_overlay, 11} : std::vector<int>{11};
-    case Phase::RoundWon: return {7};
-    case Phase::GameOver: return {8};
+    case Phase::Lobby: return {element::kEnterButton};
+    case Phase::Waiting: return m_continueShown ? std::vector<int>{element::kContinueButton} : std::vector<int>{};
+    case Phase::Message: return {element::kOkButton};
+    case Phase::Fleet: return {element::kFleetButton, element::kShipsButton};
+    case Phase::Board:
+        return m_overlay >= 0 ? std::vector<int>{m_overlay, element::kWeaponSelect}
+                              : std::vector<int>{element::kWeaponSelect};
+    case Phase::RoundWon: return {element::kRoundWonButton};
+    case Phase::GameOver: return {element::kPlayAgain};
     case Phase::Closed: return {};
     }
     return {};
@@ -285,14 +294,14 @@ ClickResult GameModel::ClickElement(int position, uint32_t now)
     result.element = position;
     result.legal = true;
     switch (position) {
-    case 1: result.why = "enter"; Show(Phase::Waiting, now); break;
-    case 0: result.why = "continue"; Show(Phase::Message, now); break;
-    case 2: result.why = "ok"; Show(Phase::Fleet, now); break;
-    case 10:
+    case element::kEnterButton: result.why = "enter"; Show(Phase::Waiting, now); break;
+    case element::kContinueButton: result.why = "continue"; Show(Phase::Message, now); break;
+    case element::kOkButton: result.why = "ok"; Show(Phase::Fleet, now); break;
+    case element::kFleetButton:
         result.why = "fleet placed";
         m_fleetPlaced = true;
         break;
-    case 9:
+    case element::kShipsButton:
         if (m_fleetPlaced) {
             result.why = "battle";
             Show(Phase::Board, now);
@@ -301,7 +310,7 @@ ClickResult GameModel::ClickElement(int position, uint32_t now)
             result.why = "fleet not placed";
         }
         break;
-    case 11:
+    case element::kWeaponSelect:
         if (m_weapon >= 0 && !m_weaponArmed && m_overlay < 0) {
             result.why = "weapon armed";
             m_weaponArmed = true;
@@ -312,8 +321,8 @@ ClickResult GameModel::ClickElement(int position, uint32_t now)
             result.why = m_overlay >= 0 ? "a button is in the way" : "no weapon to arm";
         }
         break;
-    case 7: result.why = "round won"; Show(Phase::GameOver, now); break;
-    case 8: {
+    case element::kRoundWonButton: result.why = "round won"; Show(Phase::GameOver, now); break;
+    case element::kPlayAgain: {
         result.why = "play again";
         const bool more = m_options.games <= 0 || m_gamesFinished < m_options.games;
         Show(!more ? Phase::Closed : (m_options.disturbances & kWaitingScreens) ? Phase::Waiting : Phase::Fleet, now);
@@ -338,26 +347,26 @@ std::vector<int> GameModel::WeaponArea(int cell) const
             area.push_back(r * 10 + c);
     };
     switch (m_weapon) {
-    case 29: // cross
+    case element::kCrossWeapon: // cross
         add(row, column), add(row - 1, column), add(row + 1, column), add(row, column - 1), add(row, column + 1);
         break;
-    case 27: // three down the column
+    case element::kColumnOfThreeWeapon: // three down the column
         for (int k = 0; k < 3; ++k)
             add(row + k, column);
         break;
-    case 24: // four down the column, two apart
+    case element::kSpacedFourWeapon: // four down the column, two apart
         for (int k = 0; k < 4; ++k)
             add(row + 2 * k, column);
         break;
-    case 23: // five along the row
+    case element::kFiveInRowWeapon: // five along the row
         for (int k = 0; k < 5; ++k)
             add(row, column + k);
         break;
-    case 22:
+    case element::kColumnWeapon:
         for (int r = 0; r < 10; ++r)
             add(r, column);
         break;
-    case 30:
+    case element::kRowWeapon:
         for (int c = 0; c < 10; ++c)
             add(row, c);
         break;
@@ -442,11 +451,12 @@ GameSituation GameModel::Situation() const
 {
     GameSituation s = DefaultSituation(KindOf(m_phase));
     s.anchorVariant = m_anchorVariant;
-    for (int p : {0, 3, 4, 5, 6, 9, 10})
+    for (int p : {element::kContinueButton, element::kRetreatButton, element::kSalvoButton, element::kRevealButton,
+                  element::kRepairButton, element::kShipsButton, element::kFleetButton})
         s.elementVariants[size_t(p)] = m_buttonVariant;
     switch (m_phase) {
     case Phase::Waiting:
-    case Phase::Closed: s.elements[0] = m_phase == Phase::Waiting && m_continueShown; break;
+    case Phase::Closed: s.elements[element::kContinueButton] = m_phase == Phase::Waiting && m_continueShown; break;
     case Phase::Board:
         s.cells = m_cells;
         for (int ship = 0; ship < kShips; ++ship)
@@ -456,7 +466,7 @@ GameSituation GameModel::Situation() const
             s.elements[size_t(m_overlay)] = true;
         if (m_weapon >= 0)
             s.elements[size_t(m_weapon)] = true;
-        s.elements[21] = m_weaponArmed;
+        s.elements[element::kWeaponBanner] = m_weaponArmed;
         break;
     case Phase::GameOver:
         s.score = m_score;

@@ -6,6 +6,7 @@
 #include "art/Canvas.h"
 #include "art/GamePictures.h"
 #include "art/PixelFont.h"
+#include "game/ScreenState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,28 +33,43 @@ struct RedPlace {
     int dx, dy; // top-left of the button from the origin
 };
 const RedPlace kRedButtons[] = {
-    {0, art::RedButton::Continue, 558, 420}, {3, art::RedButton::Retreat, 654, 340},
-    {4, art::RedButton::Salvo, 327, 264},    {5, art::RedButton::Reveal, 410, 346},
-    {6, art::RedButton::Repair, 316, 250},   {9, art::RedButton::Ships, -228, 279},
-    {10, art::RedButton::Fleet, -228, 230},
+    {element::kContinueButton, art::RedButton::Continue, 558, 420},
+    {element::kRetreatButton, art::RedButton::Retreat, 654, 340},
+    {element::kSalvoButton, art::RedButton::Salvo, 327, 264},
+    {element::kRevealButton, art::RedButton::Reveal, 410, 346},
+    {element::kRepairButton, art::RedButton::Repair, 316, 250},
+    {element::kShipsButton, art::RedButton::Ships, -228, 279},
+    {element::kFleetButton, art::RedButton::Fleet, -228, 230},
 };
 
 struct BarPlace {
     int position, dx, dy, width;
 };
 const BarPlace kBars[] = {
-    {13, 6, 201, 19}, {14, 7, 268, 46}, {15, 8, 233, 34}, {16, 81, 268, 32}, {17, 68, 235, 47}, {18, 49, 201, 66},
+    {element::kFleetBar2, 6, 201, 19},
+    {element::kFleetBar4A, 7, 268, 46},
+    {element::kFleetBar3A, 8, 233, 34},
+    {element::kFleetBar3B, 81, 268, 32},
+    {element::kFleetBar4B, 68, 235, 47},
+    {element::kFleetBar5, 49, 201, 66},
 };
 
 struct IconPlace {
     int position, dx, dy; // centre from the origin
 };
 const IconPlace kIcons[] = {
-    {22, 649, 53}, {23, 648, 52}, {24, 621, 53}, {25, 624, 53}, {26, 611, 53},
-    {27, 636, 53}, {28, 632, 53}, {29, 607, 52}, {30, 596, 53},
+    {element::kColumnWeapon, 649, 53},
+    {element::kFiveInRowWeapon, 648, 52},
+    {element::kSpacedFourWeapon, 621, 53},
+    {element::kPlainWeaponA, 624, 53},
+    {element::kPlainWeaponB, 611, 53},
+    {element::kColumnOfThreeWeapon, 636, 53},
+    {element::kPlainWeaponC, 632, 53},
+    {element::kCrossWeapon, 607, 52},
+    {element::kRowWeapon, 596, 53},
 };
 
-// Lamps 19 (first shade) and 20 (second shade), top-left from the origin.
+// The two turn lamps (first shade, second shade), top-left from the origin.
 constexpr int kLampDx[2] = {579, 587};
 constexpr int kLampDy = 156;
 constexpr int kBannerDx = 573, kBannerDy = 64;
@@ -183,12 +199,13 @@ void PaintCommandPanel(Canvas& c, const GameSituation& s)
     for (const IconPlace& icon : kIcons)
         if (s.elements[size_t(icon.position)])
             art::DrawWeaponIcon(c, icon.position, x0 + icon.dx, y0 + icon.dy);
-    if (s.elements[21])
+    if (s.elements[element::kWeaponBanner])
         art::DrawWeaponBanner(c, x0 + kBannerDx, y0 + kBannerDy);
     c.FillRoundRect(x0 + 574, y0 + 150, x0 + 598, y0 + 168, 3, Rgb(40, 44, 52));
     for (int lamp = 0; lamp < 2; ++lamp)
-        art::DrawTurnLamp(c, x0 + kLampDx[lamp], y0 + kLampDy, lamp, s.elements[size_t(19 + lamp)]);
-    const bool turn = s.elements[19] && s.elements[20];
+        art::DrawTurnLamp(c, x0 + kLampDx[lamp], y0 + kLampDy, lamp,
+                          s.elements[size_t(element::kTurnLampFirstShade + lamp)]);
+    const bool turn = s.elements[element::kTurnLampFirstShade] && s.elements[element::kTurnLampSecondShade];
     caption.colour = turn ? Rgb(120, 230, 140) : Rgb(150, 160, 180);
     art::DrawText(c, x0 + 606, y0 + 156, turn ? "YOUR TURN" : "WAIT", caption);
     art::TextStyle line;
@@ -337,8 +354,8 @@ bool OriginFitsPage(int kind, int originX, int originY)
 
 void SetPlayerTurn(GameSituation& situation, bool playersTurn)
 {
-    situation.elements[19] = playersTurn;
-    situation.elements[20] = playersTurn;
+    situation.elements[element::kTurnLampFirstShade] = playersTurn;
+    situation.elements[element::kTurnLampSecondShade] = playersTurn;
 }
 
 GameSituation DefaultSituation(int kind)
@@ -347,15 +364,15 @@ GameSituation DefaultSituation(int kind)
     s.kind = kind;
     DefaultOrigin(kind, s.originX, s.originY);
     switch (kind) {
-    case 1: s.elements[1] = true; break;
-    case 2: s.elements[2] = true; break;
-    case 3: s.elements[9] = s.elements[10] = true; break;
+    case 1: s.elements[element::kEnterButton] = true; break;
+    case 2: s.elements[element::kOkButton] = true; break;
+    case 3: s.elements[element::kShipsButton] = s.elements[element::kFleetButton] = true; break;
     case 4:
-        for (int p = 13; p <= 18; ++p)
+        for (int p = element::kFirstFleetBar; p <= element::kLastFleetBar; ++p)
             s.elements[size_t(p)] = true;
         SetPlayerTurn(s, true);
         break;
-    case 6: s.elements[0] = true; break;
+    case 6: s.elements[element::kContinueButton] = true; break;
     default: break;
     }
     return s;
@@ -372,14 +389,14 @@ PageRect HomeButtonRect() { return Box(kHomeX - 11, kHomeY - 11, kHomeX + 11, kH
 PageRect ElementPicture(const GameSituation& s, int position)
 {
     const int x0 = s.originX, y0 = s.originY;
-    if (position == 8 && s.kind == 5)
+    if (position == element::kPlayAgain && s.kind == 5)
         return Box(x0 - 3, y0 - 11, x0 + 152, y0 + (s.playAgainRim ? 15 : 11));
-    if (position == 7 && s.kind == 7)
+    if (position == element::kRoundWonButton && s.kind == 7)
         return Box(x0 - 5, y0 - 13, x0 + 78, y0 + 13);
-    if (position < 0 || position >= kElementCount || !s.elements[size_t(position)])
+    if (position < 0 || position >= kScreenStateLength || !s.elements[size_t(position)])
         return PageRect{};
-    static const int kKindOf[kElementCount] = {6, 1, 2, 4, 4, 4, 4, 7, 5, 3, 3, 0, 0, 4, 4, 4, 4,
-                                               4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0};
+    static const int kKindOf[kScreenStateLength] = {6, 1, 2, 4, 4, 4, 4, 7, 5, 3, 3, 0, 0, 4, 4, 4, 4,
+                                                    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0};
     if (kKindOf[position] != s.kind)
         return PageRect{};
     for (const RedPlace& red : kRedButtons)
@@ -395,14 +412,15 @@ PageRect ElementPicture(const GameSituation& s, int position)
         if (icon.position == position)
             return Box(x0 + icon.dx - 8, y0 + icon.dy - 8, x0 + icon.dx + 8, y0 + icon.dy + 8);
     switch (position) {
-    case 1: return Box(x0 + 110, y0 + 146, x0 + 231, y0 + 173);
-    case 2: return Box(x0 + 330, y0 - 54, x0 + 366, y0 - 38);
-    case 19:
-    case 20: {
-        int lx = x0 + kLampDx[position - 19];
+    case element::kEnterButton: return Box(x0 + 110, y0 + 146, x0 + 231, y0 + 173);
+    case element::kOkButton: return Box(x0 + 330, y0 - 54, x0 + 366, y0 - 38);
+    case element::kTurnLampFirstShade:
+    case element::kTurnLampSecondShade: {
+        int lx = x0 + kLampDx[position - element::kTurnLampFirstShade];
         return Box(lx, y0 + kLampDy, lx + 6, y0 + kLampDy + 6);
     }
-    case 21: return Box(x0 + kBannerDx - 2, y0 + kBannerDy - 2, x0 + kBannerDx + 92, y0 + kBannerDy + 10);
+    case element::kWeaponBanner:
+        return Box(x0 + kBannerDx - 2, y0 + kBannerDy - 2, x0 + kBannerDx + 92, y0 + kBannerDy + 10);
     default: return PageRect{};
     }
 }
@@ -417,12 +435,12 @@ void PaintGamePage(const GameSituation& s, CxImage& page)
     switch (s.kind) {
     case 1:
         art::DrawWelcomePanel(c, x0, y0);
-        if (s.elements[1])
+        if (s.elements[element::kEnterButton])
             art::DrawSquareButton(c, x0 + 130, y0 + 160);
         break;
     case 2:
         art::DrawMessageBox(c, x0, y0);
-        if (s.elements[2])
+        if (s.elements[element::kOkButton])
             art::DrawOkButton(c, x0 + 348, y0 - 46);
         break;
     case 3: PaintPlacementScreen(c, s); break;

@@ -8,6 +8,7 @@
 // rectangles with inclusive edges. Element positions are the indexes of the
 // 33-character screen-state string.
 
+#include "game/ScreenState.h"
 #include "image/CxImage.h"
 
 #include <array>
@@ -17,7 +18,6 @@ namespace sim {
 
 constexpr int kPageWidth = 848;
 constexpr int kPageHeight = 600;
-constexpr int kElementCount = 33;
 
 struct PageRect {
     int left = 0;
@@ -45,10 +45,10 @@ struct GameSituation {
     // 3 (9, 10) and 4 (3..6 overlay buttons, 13..18 fleet bars of the ships
     // still afloat, 19 and 20 the two turn lamps, 21 banner, 22..30 weapon
     // icons). Elements 7 and 8 are the anchors of kinds 7 and 5 and always drawn.
-    std::array<bool, kElementCount> elements{};
+    std::array<bool, kScreenStateLength> elements{};
     // elementVariants[i]: alternative picture of element i, in trial order
     // (0 for the first). Elements 0, 3, 4, 5, 6, 9, 10.
-    std::array<int, kElementCount> elementVariants{};
+    std::array<int, kScreenStateLength> elementVariants{};
     // Opponent's grid on kind 4, index row * 10 + column.
     std::array<CellState, 100> cells{};
     // Kind 5: the dark label plate and the orange rim of Play Again; without

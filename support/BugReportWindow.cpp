@@ -2,6 +2,7 @@
 
 #include "image/CxImage.h"
 #include "image/MemoryFile.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Win32Platform.h"
 #include "support/BugReportMail.h"
 #include "support/ShellOpen.h"
@@ -20,23 +21,12 @@ struct ReportState {
     std::string picture; // BMP file bytes of the game window, empty when none
 };
 
-std::string ExecutablePath()
-{
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(nullptr, path, DWORD(sizeof path));
-    return std::string(path, length < sizeof path ? length : 0);
-}
-
-std::string FolderOf(const std::string& path)
-{
-    size_t backslash = path.find_last_of("\\/");
-    return backslash == std::string::npos ? std::string() : path.substr(0, backslash);
-}
+std::string ExecutablePath() { return ModulePath(nullptr); }
 
 std::string ProgramVersion()
 {
     std::string exe = ExecutablePath();
-    std::string name = exe.substr(exe.find_last_of("\\/") + 1);
+    std::string name = exe.substr(FolderOfPath(exe).size());
     DWORD ignored = 0;
     DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
     std::vector<char> block(size);
@@ -106,7 +96,7 @@ std::string PictureOf(HWND window)
     return std::string(file.bytes.begin(), file.bytes.end());
 }
 
-std::string SettingsPath() { return FolderOf(ExecutablePath()) + "\\Quillfen.ini"; }
+std::string SettingsPath() { return FolderOfPath(ExecutablePath()) + "Quillfen.ini"; }
 
 std::string Utf8Of(const std::wstring& text)
 {

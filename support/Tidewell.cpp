@@ -1,6 +1,8 @@
 // Tidewell.dll: help, feature requests, the forum and bug reports for the
 // program's Help and Options menus. Pages open with the desktop user's
 // rights; nothing here talks to the network itself.
+#include "platform/ProgramFolder.h"
+#include "platform/Win32Platform.h"
 #include "support/BugReportWindow.h"
 #include "support/ShellOpen.h"
 #include "support/WebAddresses.h"
@@ -15,13 +17,10 @@ namespace {
 
 HINSTANCE g_module = nullptr;
 
+// The folder this library was loaded from, with its trailing separator.
 std::string LibraryFolder()
 {
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(g_module, path, DWORD(sizeof path));
-    std::string module(path, length < sizeof path ? length : 0);
-    size_t backslash = module.find_last_of("\\/");
-    return backslash == std::string::npos ? std::string() : module.substr(0, backslash);
+    return FolderOfPath(ModulePath(g_module));
 }
 
 } // namespace
@@ -42,7 +41,7 @@ TIDEWELL_EXPORT void Forum() { ShellOpenAsUser(kForumAddress); }
 // The help page shipped beside the program.
 TIDEWELL_EXPORT void HelpFile()
 {
-    std::string page = LibraryFolder() + "\\Keelmate Help.html";
+    std::string page = LibraryFolder() + "Keelmate Help.html";
     if (GetFileAttributesA(page.c_str()) == INVALID_FILE_ATTRIBUTES) {
         std::string text = "The help page is missing:\n" + page + "\n\nPlease reinstall Keelmate.";
         MessageBoxA(nullptr, text.c_str(), "Keelmate Help", MB_OK | MB_ICONWARNING);

@@ -1,17 +1,11 @@
 #include "support/TidewellLibrary.h"
 
+#include "platform/ProgramFolder.h"
+#include "platform/Win32Platform.h"
+
 #include <windows.h>
 
 namespace {
-
-std::string ExecutableFolder()
-{
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(nullptr, path, DWORD(sizeof path));
-    std::string module(path, length < sizeof path ? length : 0);
-    size_t backslash = module.find_last_of("\\/");
-    return backslash == std::string::npos ? std::string() : module.substr(0, backslash);
-}
 
 template <class F>
 F Entry(HMODULE module, const char* name)
@@ -31,11 +25,11 @@ bool TidewellLibrary::Load(const std::string& folder)
 {
     if (m_module)
         return true;
-    std::string where = folder.empty() ? ExecutableFolder() : folder;
+    const std::string where = folder.empty() ? FolderOfPath(ModulePath(nullptr)) : folder + "\\";
     // Only a full path: a bare name would be looked up along the search path.
     if (where.empty())
         return false;
-    std::string path = where + "\\" + kTidewellFileName;
+    std::string path = where + kTidewellFileName;
     if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
     // The library's own imports are looked up in its folder and the system

@@ -35,21 +35,12 @@ int CellAt(const Board& board, ShotPoint point)
     return -1;
 }
 
-std::string StateWith(std::initializer_list<int> positions)
-{
-    std::string state(33, '.');
-    for (int p : positions) {
-        state.at(p) = 'X';
-    }
-    return state;
-}
-
 std::string TurnState(std::initializer_list<int> afloat, std::initializer_list<int> more)
 {
-    std::string state = StateWith(afloat);
-    state[19] = state[20] = 'X';
+    std::string state = ScreenStateWith(afloat);
+    state[element::kTurnLampFirstShade] = state[element::kTurnLampSecondShade] = kShown;
     for (int p : more) {
-        state.at(p) = 'X';
+        state.at(p) = kShown;
     }
     return state;
 }

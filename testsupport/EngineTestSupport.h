@@ -12,6 +12,7 @@
 #include "engine/CellMask.h"
 #include "engine/EngineClock.h"
 #include "engine/ShotPoint.h"
+#include "game/ScreenState.h"
 
 // Lets test failures show a point as (x, y).
 inline void PrintTo(const ShotPoint& point, std::ostream* out)
@@ -31,11 +32,8 @@ CellMask CellsOf(const std::vector<std::string>& rows);
 // The index of the cell whose centre is `point`, or -1.
 int CellAt(const Board& board, ShotPoint point);
 
-// A 33-position screen state with 'X' at the given positions.
-std::string StateWith(std::initializer_list<int> positions);
-
-// Screen state of the player's turn with the given ships afloat (state
-// positions 13..18) and any further positions shown.
+// Screen state of the player's turn with the given ships afloat (their fleet
+// bars' positions) and any further positions shown.
 std::string TurnState(std::initializer_list<int> afloat, std::initializer_list<int> more = {});
 
 // A clock driven by the test: a fixed seed for every search, and a tick count

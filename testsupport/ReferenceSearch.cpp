@@ -16,7 +16,7 @@ struct Lcg {
 
 bool Shown(const std::string& state, int p)
 {
-    return state.at(p) == 'X';
+    return state.at(p) == kShown;
 }
 
 struct Placement {
@@ -115,22 +115,22 @@ int Sum(const std::array<int, 100>& count, std::initializer_list<int> cells)
 int Score(const std::array<int, 100>& count, const std::string& s, bool area, bool hitOrSunk, int i)
 {
     int r = i / 10, c = i % 10;
-    if (area && Shown(s, 29) && i >= 10 && i <= 89) {
+    if (area && Shown(s, element::kCrossWeapon) && i >= 10 && i <= 89) {
         return Sum(count, {i, i - 10, i + 10}) + (c > 0 ? count[i - 1] : 0) + (c < 9 ? count[i + 1] : 0);
     }
-    if (area && Shown(s, 27) && i < 80) {
+    if (area && Shown(s, element::kColumnOfThreeWeapon) && i < 80) {
         return Sum(count, {i, i + 10, i + 20});
     }
-    if (area && Shown(s, 24) && i < 40) {
+    if (area && Shown(s, element::kSpacedFourWeapon) && i < 40) {
         return Sum(count, {i, i + 20, i + 40, i + 60});
     }
-    if (area && Shown(s, 23) && c <= 5) {
+    if (area && Shown(s, element::kFiveInRowWeapon) && c <= 5) {
         return Sum(count, {i, i + 1, i + 2, i + 3, i + 4});
     }
-    if (area && Shown(s, 22)) {
+    if (area && Shown(s, element::kColumnWeapon)) {
         return Sum(count, {c, c + 10, c + 20, c + 30, c + 40, c + 50, c + 60, c + 70, c + 80, c + 90});
     }
-    if (area && Shown(s, 30)) {
+    if (area && Shown(s, element::kRowWeapon)) {
         int first = r * 10;
         return Sum(count, {first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 7,
                            first + 8, first + 9});
@@ -146,7 +146,8 @@ ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t
     Board a = board;
     ClearOccupied(a);
 
-    const int positions[6] = {18, 14, 17, 16, 15, 13};
+    const int positions[6] = {element::kFleetBar5,  element::kFleetBar4A, element::kFleetBar4B,
+                              element::kFleetBar3B, element::kFleetBar3A, element::kFleetBar2};
     const int lengths[6] = {5, 4, 4, 3, 3, 2};
     std::vector<int> afloat;
     for (int k = 0; k < 6; ++k) {
@@ -196,10 +197,10 @@ ShotPoint ReferenceSearch(const Board& board, const std::string& state, uint32_t
     }
 
     bool weapon = false;
-    for (int p = 22; p <= 30; ++p) {
+    for (int p = element::kFirstWeapon; p <= element::kLastWeapon; ++p) {
         weapon = weapon || Shown(state, p);
     }
-    bool area = weapon && !(Shown(state, 21) && anyMarked);
+    bool area = weapon && !(Shown(state, element::kWeaponBanner) && anyMarked);
     int best = 0, chosen = -1;
     for (int i = 0; i < 100; ++i) {
         int score = Score(count, state, area, hitOrSunk, i);

@@ -59,11 +59,10 @@ SimulatedGame::SimulatedGame(uint32_t seed) : m_generator(seed), m_grid(kBoardCe
 
 std::string SimulatedGame::State() const
 {
-    std::string state(33, '.');
-    state[19] = state[20] = 'X';
+    std::string state = ScreenStateWith({element::kTurnLampFirstShade, element::kTurnLampSecondShade});
     for (const Ship& ship : m_ships) {
         if (ship.hits < static_cast<int>(ship.cells.size())) {
-            state[ship.statePosition] = 'X';
+            state[ship.statePosition] = kShown;
         }
     }
     return state;

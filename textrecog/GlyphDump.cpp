@@ -3,7 +3,7 @@
 // templates can be written from them. No reading of the program turns it on.
 #include "textrecog/TextRecog.h"
 
-#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "pixels/ColourSearch.h"
 #include "pixels/ImageChecksum.h"
 #include "pixels/SaveImageFile.h"
@@ -27,9 +27,7 @@ std::string Folder()
 {
     if (!ChosenFolder().empty())
         return ChosenFolder();
-    std::string program = CurrentPlatform().ModuleFileName();
-    size_t slash = program.find_last_of("/\\");
-    return (slash == std::string::npos ? std::string() : program.substr(0, slash + 1)) + "glyphdump";
+    return ProgramFolder() + "glyphdump";
 }
 
 // Appends one line to the trace file; the first line of a run starts it afresh.

@@ -1,5 +1,6 @@
 #include "ui/CProgramOptions.h"
 
+#include "platform/ProgramFolder.h"
 #include "settings/Config.h"
 #include "settings/SoundFile.h"
 #include "resources/DialogIds.h"
@@ -165,7 +166,7 @@ void CProgramOptions::OnBrowse()
     // started in. Only the sound files are listed: the initial name "*.wav"
     // alone does not filter the list on every system, the filter does.
     const std::string current = ResolveAppPath(GetAppFolder(), WindowText(GetDlgItem(IDC_SOUND_FILE)));
-    const std::string folder = current.substr(0, current.find_last_of("\\/") + 1);
+    const std::string folder = FolderOfPath(current);
     char file[MAX_PATH * 4] = "*.wav";
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;

@@ -7,14 +7,6 @@ namespace {
 // The board screen's board rectangle for a game area origin (x0, y0).
 Rect BoardRect(int32_t x0, int32_t y0) { return {x0 + 215, y0 - 29, x0 + 488, y0 + 242}; }
 
-std::string StateWith(std::initializer_list<int> shown)
-{
-    std::string s(33, '.');
-    for (int i : shown)
-        s[size_t(i)] = 'X';
-    return s;
-}
-
 TEST(DisplayModel, ShotHintsMapCellsOntoTheScaledBoard)
 {
     const int32_t x0 = 100, y0 = 80;
@@ -67,7 +59,7 @@ TEST(DisplayModel, HintsWithoutAPoint)
     };
     for (const Case& c : cases) {
         DisplayModel model;
-        model.SetStateFlags(StateWith({}));
+        model.SetStateFlags(ScreenStateWith({}));
         model.SetHint(c.actions, c.shot, c.board);
         EXPECT_EQ(model.HintPoint(0), Point{});
         EXPECT_TRUE(model.PlanPaint(true, c.board).markers.empty());
@@ -97,15 +89,15 @@ TEST(DisplayModel, WhatEachPaintDraws)
     };
     const Case cases[] = {
         // The first event screen wins, drawn at its place.
-        {StateWith({3, 5}), {}, 3, {60, 80}, false},
-        {StateWith({0, 8}), {}, 0, {60, 60}, false},
+        {ScreenStateWith({3, 5}), {}, 3, {60, 80}, false},
+        {ScreenStateWith({0, 8}), {}, 0, {60, 60}, false},
         // A hinted button replaces the board.
-        {StateWith({10}), {10}, 10, {60, 61}, false},
+        {ScreenStateWith({10}), {10}, 10, {60, 61}, false},
         // The same state with a shot hint shows the board.
-        {StateWith({10}), {kFireAction}, -1, {}, true},
+        {ScreenStateWith({10}), {kFireAction}, -1, {}, true},
         // A shown button that is not hinted leaves the board.
-        {StateWith({11}), {10}, -1, {}, true},
-        {StateWith({}), {}, -1, {}, true},
+        {ScreenStateWith({11}), {10}, -1, {}, true},
+        {ScreenStateWith({}), {}, -1, {}, true},
         // A string too short for the positions counts as not shown.
         {"..X", {}, 2, {60, 80}, false},
     };
@@ -130,7 +122,7 @@ TEST(DisplayModel, WhatEachPaintDraws)
 TEST(DisplayModel, HintedButtonMarkerCorner)
 {
     DisplayModel model;
-    model.SetStateFlags(StateWith({10}));
+    model.SetStateFlags(ScreenStateWith({10}));
     model.SetHint({10}, Point{}, Rect{});
     const DisplayPaint paint = model.PlanPaint(true, Rect{});
     ASSERT_EQ(paint.markers.size(), 1u);
@@ -149,7 +141,7 @@ std::vector<bool> MarkerRun(DisplayModel& model, bool alwaysHint, int paints)
 TEST(DisplayModel, MarkerBlinksAndGoesAfterTheSeventhPaint)
 {
     DisplayModel model;
-    model.SetStateFlags(StateWith({}));
+    model.SetStateFlags(ScreenStateWith({}));
     model.SetHint({kFireAction}, Point{100, 100}, Rect{0, 0, 273, 271});
     // Visible, hidden, ... the seventh paint is the last that may show it.
     EXPECT_EQ(MarkerRun(model, true, 10),
@@ -161,7 +153,7 @@ TEST(DisplayModel, WithoutAlwaysHintTheMarkerShowsOnceWhateverThePhase)
 {
     const Rect board{0, 0, 273, 271};
     DisplayModel model;
-    model.SetStateFlags(StateWith({}));
+    model.SetStateFlags(ScreenStateWith({}));
     model.SetHint({kFireAction}, Point{100, 100}, board);
     EXPECT_EQ(MarkerRun(model, false, 1), (std::vector<bool>{true}));
     // The same hint again keeps the hidden phase; it shows all the same, once.
@@ -174,7 +166,7 @@ TEST(DisplayModel, OnlyAMovedHintRestartsTheBlink)
 {
     const Rect board{0, 0, 273, 271};
     DisplayModel model;
-    model.SetStateFlags(StateWith({}));
+    model.SetStateFlags(ScreenStateWith({}));
     model.SetHint({kFireAction}, Point{100, 100}, board);
     model.PlanPaint(true, board);
     ASSERT_TRUE(model.BlinkOff());
@@ -199,11 +191,11 @@ TEST(DisplayModel, APaintIsDueOnlyWhenItWouldShowSomethingNew)
         SCOPED_TRACE(alwaysHint ? "alwaysHint" : "hint once");
         DisplayModel model;
         EXPECT_TRUE(model.PaintDue(alwaysHint)); // nothing painted yet
-        model.SetStateFlags(StateWith({}));
+        model.SetStateFlags(ScreenStateWith({}));
         model.PlanPaint(alwaysHint, board);
-        model.SetStateFlags(StateWith({}));
+        model.SetStateFlags(ScreenStateWith({}));
         EXPECT_FALSE(model.PaintDue(alwaysHint)) << "the same string again";
-        model.SetStateFlags(StateWith({10}));
+        model.SetStateFlags(ScreenStateWith({10}));
         EXPECT_TRUE(model.PaintDue(alwaysHint)) << "a new string";
         model.PlanPaint(alwaysHint, board);
 

@@ -22,9 +22,7 @@ const std::vector<std::string> kGameInProgress = {
 
 std::string StateWithGameOver(bool over)
 {
-    std::string state(33, '.');
-    state[8] = over ? 'X' : '.';
-    return state;
+    return over ? ScreenStateWith({element::kPlayAgain}) : BlankScreenState();
 }
 
 LearnedFleets SomeCounts()

@@ -391,9 +391,9 @@ TEST_F(LoopTest, HoldToStopAfterThreeSecondsButNotOverTheAutoPlayButton)
         const ScreenPoint p = c.overButton ? loop.OverAutoPlayButton() : ScreenPoint{700, 600};
         desktop.SetCursorPosition(p);
         desktop.SetPhysicalButton(0, true);
-        loop.RunFor(301); // a step tick takes the hold's anchor here
+        loop.RunFor(kStepUnitMs); // a step tick takes the hold's anchor here
         desktop.SetPhysicalButton(0, false);
-        loop.RunFor(301); // the last tick that sees the button up
+        loop.RunFor(kStepUnitMs); // the last tick that sees the button up
         desktop.SetPhysicalButton(0, true);
         desktop.SetCursorPosition(ScreenPoint{p.x + c.move.x, p.y + c.move.y});
         // The next step tick comes late, exactly holdMs after that one.

@@ -57,8 +57,8 @@ class FakeReader : public GameReader {
 public:
     FakeReader()
     {
-        state = std::string(33, '.');
-        state[19] = state[20] = 'X'; // the player's turn on the board
+        // The player's turn on the board.
+        state = ScreenStateWith({element::kTurnLampFirstShade, element::kTurnLampSecondShade});
     }
 
     bool HasGameWindow() override
@@ -108,7 +108,7 @@ public:
     bool ZoomResetPending() override { return zoomPending; }
     int64_t GrabMicroseconds() override { return grabUs; }
 
-    void ShowGameOver(bool over) { state[8] = over ? 'X' : '.'; }
+    void ShowGameOver(bool over) { state[element::kPlayAgain] = over ? kShown : kNotShown; }
 
     bool hasWindow = true;
     bool areaKnown = true;

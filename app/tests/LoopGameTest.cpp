@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kFleetPositions[] = {13, 14, 15, 16, 17, 18};
+constexpr int kFleetPositions[] = {element::kFleetBar2,  element::kFleetBar4A, element::kFleetBar3A,
+                                   element::kFleetBar3B, element::kFleetBar4B, element::kFleetBar5};
 
 class LoopGameTest : public GameTest {
 protected:
@@ -53,7 +54,7 @@ protected:
         }
         const std::string state = sea->State();
         for (int p : kFleetPositions)
-            s.elements[size_t(p)] = state[size_t(p)] == 'X';
+            s.elements[size_t(p)] = IsShown(state, p);
         sim::SetPlayerTurn(s, !flickerLamps);
         return s;
     }

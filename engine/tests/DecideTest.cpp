@@ -45,18 +45,18 @@ struct DecideCase {
 TEST(Decide, ActionCodesFromTheScreenState)
 {
     const DecideCase cases[] = {
-        {"nothing on screen", StateWith({}), {}},
+        {"nothing on screen", ScreenStateWith({}), {}},
         {"game event on the player's turn", TurnState({18}, {4}), {4}},
-        {"first event wins", StateWith({7, 2, 5}), {2}},
-        {"last event position", StateWith({8, 10}), {8}},
-        {"event before weapon icon", StateWith({0, 22}), {0}},
-        {"weapon icon without banner", StateWith({22}), {11}},
+        {"first event wins", ScreenStateWith({7, 2, 5}), {2}},
+        {"last event position", ScreenStateWith({8, 10}), {8}},
+        {"event before weapon icon", ScreenStateWith({0, 22}), {0}},
+        {"weapon icon without banner", ScreenStateWith({22}), {11}},
         {"weapon icon without banner beats controls and turn", TurnState({18}, {30, 9, 10}), {11}},
-        {"weapon icon with banner", StateWith({21, 25}), {}},
-        {"both controls", StateWith({9, 10}), {10, 9}},
-        {"first control", StateWith({10}), {10}},
-        {"second control alone", StateWith({9}), {}},
-        {"half of the turn lamps", StateWith({19, 18}), {}},
+        {"weapon icon with banner", ScreenStateWith({21, 25}), {}},
+        {"both controls", ScreenStateWith({9, 10}), {10, 9}},
+        {"first control", ScreenStateWith({10}), {10}},
+        {"second control alone", ScreenStateWith({9}), {}},
+        {"half of the turn lamps", ScreenStateWith({19, 18}), {}},
     };
     for (const DecideCase& c : cases) {
         Engine engine;
@@ -97,8 +97,8 @@ TEST(Decide, ShortStateIsRefused)
     const ShortCase cases[] = {
         {"", "empty"},
         {"....", "no event positions"},
-        {StateWith({}).substr(0, 21), "stops before the banner"},
-        {StateWith({}).substr(0, 29), "stops inside the weapons"},
+        {ScreenStateWith({}).substr(0, 21), "stops before the banner"},
+        {ScreenStateWith({}).substr(0, 29), "stops inside the weapons"},
         {TurnState({13}, {21}).substr(0, 22), "banner and turn shown, weapons cut short"},
     };
     for (const ShortCase& c : cases) {
@@ -262,7 +262,7 @@ TEST(Decide, ScreenSettlingDuringTheSearchEndsInAShotForIt)
     const ReturnCase cases[] = {
         {"A", {a}},
         {"A, banner for one tick, A", {a, {TurnState({13, 16}, {21}), kOneHit}, a}},
-        {"A, a turn lamp misread once, A", {a, {StateWith({13, 16, 19}), kOneHit}, a}},
+        {"A, a turn lamp misread once, A", {a, {ScreenStateWith({13, 16, 19}), kOneHit}, a}},
         {"A, a cell misread once, A", {a, {turn, flicker}, a}},
         {"A, game-over event, A", {a, {TurnState({13, 16}, {2}), kOneHit}, a}},
         {"A, then a shot fired: B", {a, {turn, fired}}},
@@ -351,7 +351,7 @@ TEST(Decide, FinishedShotWaitsForItsPosition)
     EXPECT_EQ(engine.Decide(turn), Codes{});
     ASSERT_TRUE(WaitForSearch(engine));
 
-    EXPECT_EQ(engine.Decide(StateWith({13, 19})), Codes{}); // the opponent's lamp
+    EXPECT_EQ(engine.Decide(ScreenStateWith({13, 19})), Codes{}); // the opponent's lamp
     EXPECT_FALSE(engine.searching);
     EXPECT_EQ(engine.Decide(turn), Codes{kFireAction});
 }

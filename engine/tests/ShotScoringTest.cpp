@@ -93,12 +93,12 @@ TEST(ShotScoring, RulesFromStateAndBoard)
         "..........", "..........", "..........", "..........", "..........",
     });
     const RulesCase cases[] = {
-        {"weapon icon", StateWith({29}), false, true, false, false},
-        {"weapon icons with banner, no marked cell", StateWith({21, 29, 30}), false, true, true, false},
-        {"banner and a marked cell turn area scoring off", StateWith({21, 29, 30}), true, false, false, false},
-        {"marked cell without banner", StateWith({29}), true, true, false, false},
-        {"a weapon without an area rule", StateWith({25, 26, 28}), false, false, false, false},
-        {"banner alone", StateWith({21}), false, false, false, false},
+        {"weapon icon", ScreenStateWith({29}), false, true, false, false},
+        {"weapon icons with banner, no marked cell", ScreenStateWith({21, 29, 30}), false, true, true, false},
+        {"banner and a marked cell turn area scoring off", ScreenStateWith({21, 29, 30}), true, false, false, false},
+        {"marked cell without banner", ScreenStateWith({29}), true, true, false, false},
+        {"a weapon without an area rule", ScreenStateWith({25, 26, 28}), false, false, false, false},
+        {"banner alone", ScreenStateWith({21}), false, false, false, false},
     };
     for (const RulesCase& c : cases) {
         Board board = plain;
@@ -110,7 +110,7 @@ TEST(ShotScoring, RulesFromStateAndBoard)
         EXPECT_FALSE(rules.column || rules.fiveInRow || rules.spacedFour || rules.columnOfThree) << c.name;
     }
 
-    const std::string none = StateWith({});
+    const std::string none = ScreenStateWith({});
     Board withHit = plain;
     withHit[3].hit = true;
     EXPECT_TRUE(ScoringRules::For(none, withHit).singleCell);

@@ -2,6 +2,7 @@
 // reader's tests lean on without looking at them directly.
 #include "platform/SimDesktop.h"
 
+#include "game/TemplateIds.h"
 #include "platform/MouseMapping.h"
 
 #include <gtest/gtest.h>
@@ -194,10 +195,10 @@ TEST(SimDesktop, BitmapsComeFromTheAddedPicturesOrANamedFolder)
     EXPECT_TRUE(desktop.LoadBitmapById(7, loaded));
     EXPECT_EQ(loaded.Width(), 3);
     // No folder: no file is looked for, wherever the test runs.
-    EXPECT_FALSE(desktop.LoadBitmapById(157, loaded));
+    EXPECT_FALSE(desktop.LoadBitmapById(templates::kFleetPanelRed, loaded));
     EXPECT_FALSE(loaded.IsValid());
     desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
-    EXPECT_TRUE(desktop.LoadBitmapById(157, loaded));
+    EXPECT_TRUE(desktop.LoadBitmapById(templates::kFleetPanelRed, loaded));
     EXPECT_TRUE(loaded.IsValid());
 }
 

@@ -106,7 +106,7 @@ TEST_F(CaptureFallbackTest, ABlankOwnCopyIsReadFromTheScreenAndPlayed)
         EXPECT_EQ(screen->Origin(), ExpectedOrigin());
         EXPECT_EQ(CaptureStatus(), "Capture: screen copy");
         const std::string state = screen->ReadGameState();
-        EXPECT_EQ(state[19], 'X'); // the player's turn
+        EXPECT_EQ(state[element::kTurnLampFirstShade], kShown); // the player's turn
         EXPECT_EQ(CellsReadRight(), 100);
 
         const ScreenPoint shot = PlayOneShot();

@@ -43,7 +43,7 @@ protected:
 TEST_F(ActionsTest, AShotLandsInTheCellItNames)
 {
     Start(sim::DefaultSituation(4));
-    ASSERT_EQ(screen->ReadGameState()[11], 'X');
+    ASSERT_EQ(screen->ReadGameState()[element::kWeaponSelect], kShown);
     for (int cell : {0, 9, 45, 90, 99}) {
         presses.clear();
         const square& target = engine.screenBoard[size_t(cell)];

@@ -44,7 +44,7 @@ protected:
         if (!screen->IsGameAreaKnown()) {
             ASSERT_NE(PassesToFind(6), 0);
         }
-        ASSERT_EQ(screen->ReadGameState()[11], 'X');
+        ASSERT_EQ(screen->ReadGameState()[element::kWeaponSelect], kShown);
         ASSERT_EQ(engine.screenBoard.size(), 100u);
     }
 

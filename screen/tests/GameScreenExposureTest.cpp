@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kBlank(kElementCount, '.');
+const std::string kBlank = BlankScreenState();
 
 } // namespace
 
@@ -221,7 +221,7 @@ TEST_F(ExposureTest, ACoveredBoardOrCounterIsNotRead)
             desktop.DestroyWindow(w);
             mainDialogWindow = 0;
             const std::string state = screen->ReadGameState();
-            EXPECT_EQ(state[c.kind == 4 ? 11 : 8], 'X') << what;
+            EXPECT_EQ(state[c.kind == 4 ? element::kWeaponSelect : element::kPlayAgain], kShown) << what;
             if (c.kind == 4)
                 EXPECT_EQ(engine.screenBoard.size(), 100u) << what;
             else
@@ -239,7 +239,7 @@ TEST_F(ExposureTest, WindowsThatCoverNothingReadTheGame)
     const WindowHandle hidden = desktop.AddWindow("Notification", "Hidden", WindowRect{0, 0, 1900, 1000});
     desktop.SetVisible(hidden, false);
     ASSERT_NE(PassesToFind(6), 0);
-    EXPECT_EQ(screen->ReadGameState()[11], 'X');
+    EXPECT_EQ(screen->ReadGameState()[element::kWeaponSelect], kShown);
     EXPECT_EQ(engine.screenBoard.size(), 100u);
     (void)behind;
 }
@@ -251,7 +251,7 @@ TEST_F(ExposureTest, EveryFailedReadingIsThirtyThreeCharacters)
     blankScreenState.clear();
     Restart();
     auto check = [this](const std::string& state, const std::string& what) {
-        EXPECT_EQ(state.size(), kScreenStateLength) << what;
+        EXPECT_EQ(state.size(), size_t(kScreenStateLength)) << what;
         EXPECT_NO_THROW(engine.Decide(state)) << what;
     };
     check(screen->ReadGameState(), "no window");
@@ -285,7 +285,7 @@ TEST_F(ExposureTest, TheButtonIsReadOncePerReading)
         OpenGame(sim::DefaultSituation(4));
         ASSERT_NE(PassesToFind(6), 0);
         const std::string before = screen->ReadGameState();
-        ASSERT_EQ(before[11], 'X');
+        ASSERT_EQ(before[element::kWeaponSelect], kShown);
 
         // Change the button right after the first time it is looked at.
         desktop.SetPhysicalButton(0, !pressed);

@@ -4,6 +4,7 @@
 
 #include "screen/tests/GameScreenFixture.h"
 
+#include "game/TemplateIds.h"
 #include "image/BmpFileReader.h"
 #include "pixels/TemplateStore.h"
 #include "pixels/WindowCapture.h"
@@ -601,7 +602,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
     for (int32_t y = 0; y < 11; ++y)
         for (int32_t x = 0; x < 11; ++x)
             nowhere.SetPixelAt(x, y, RgbColour(uint8_t(x * 20), 255, uint8_t(y * 20)));
-    desktop.AddBitmap(157, nowhere);
+    desktop.AddBitmap(templates::kFleetPanelRed, nowhere);
 
     UsePlatformTemplates();
     const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
@@ -617,7 +618,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
 // offsets from the origin, edges inclusive; 12, 31 and 32 are never used.
 TEST_F(GameTest, EveryElementRectangleLiesAtItsOffsetFromTheOrigin)
 {
-    const Rect offsets[kElementCount] = {
+    const Rect offsets[kScreenStateLength] = {
         {553, 415, 663, 453},   {90, 117, 310, 209},    {312, -62, 385, -31},  {651, 337, 721, 373},
         {324, 261, 381, 289},   {407, 343, 490, 381},   {313, 247, 397, 286},  {-24, -21, 96, 24},
         {-53, -60, 227, 66},    {-233, 275, -117, 314}, {-233, 226, -116, 265}, {578, 38, 665, 68},
@@ -632,7 +633,7 @@ TEST_F(GameTest, EveryElementRectangleLiesAtItsOffsetFromTheOrigin)
     ASSERT_NE(PassesToFind(6), 0);
     const Point o = screen->Origin();
     ASSERT_EQ(o, ExpectedOrigin());
-    for (int i = 0; i < kElementCount; ++i) {
+    for (int i = 0; i < kScreenStateLength; ++i) {
         const bool unused = i == 12 || i == 31 || i == 32;
         const Rect& d = offsets[i];
         const Rect expected = unused ? Rect{0, 10, 0, 10} : Rect{o.x + d.left, o.y + d.top, o.x + d.right, o.y + d.bottom};
@@ -759,15 +760,15 @@ TEST_F(GameTest, MissingTemplatesAreNamedNotSilentlyUnmatched)
     desktop.SetBitmapFolder(std::string());
     for (int id : ids) {
         CxImage picture;
-        if (id != 157 && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
+        if (id != templates::kFleetPanelRed && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
                                      picture))
             desktop.AddBitmap(id, picture);
     }
-    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{157});
+    EXPECT_EQ(MissingReaderTemplates(), std::vector<int>{templates::kFleetPanelRed});
 
     UsePlatformTemplates();
     OpenGame(sim::DefaultSituation(4));
     PassesToFind(6);
     const std::vector<int> failed = FailedTemplates();
-    EXPECT_NE(std::find(failed.begin(), failed.end(), 157), failed.end());
+    EXPECT_NE(std::find(failed.begin(), failed.end(), templates::kFleetPanelRed), failed.end());
 }

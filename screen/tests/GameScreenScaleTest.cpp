@@ -49,7 +49,7 @@ bool Inside(const Rect& inner, const Rect& outer)
 void ExpectReadInsideGameArea(const GameScreen& screen, const Board& board)
 {
     const Rect area = screen.GameArea();
-    for (int position = 0; position < kElementCount; ++position) {
+    for (int position = 0; position < kScreenStateLength; ++position) {
         if (position == 12 || position >= 31)
             continue; // never looked at
         EXPECT_TRUE(Inside(screen.ElementRect(position), area)) << "element " << position;
@@ -177,7 +177,7 @@ TEST_P(ScaleTest, NoGameIsFoundOnAPageWithoutOne)
     int passes = 0;
     const Reading r = ReadAt(none, scale, DpiOf(scale), passes);
     EXPECT_EQ(passes, 0);
-    EXPECT_EQ(r.state, std::string(kElementCount, '.'));
+    EXPECT_EQ(r.state, BlankScreenState());
     EXPECT_LE(screen->GameArea().Width(), 0) << "no game area without a game";
     EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " % (not yet confirmed)");
 }
@@ -218,7 +218,7 @@ TEST_P(ScaleTest, EveryClickLandsOnPagePixelsInsideItsTarget)
         ASSERT_EQ(r.kind, kind);
         const int32_t ox = situation.originX, oy = situation.originY;
         for (const PressArea& a : kPressAreas) {
-            if (r.state[size_t(a.position)] != 'X')
+            if (!IsShown(r.state, a.position))
                 continue;
             expectInside(screen->ClickRect(a.position),
                          sim::PageRect{ox + a.left, oy + a.top, ox + a.right, oy + a.bottom},
@@ -409,7 +409,7 @@ TEST_F(ScaleGuessTest, TheCountersReadOnAPageSmoothedOrShiftedALittle)
                     for (int k = 0; k < 3; ++k)
                         to.Row(y)[3 * x + k] = uint8_t(std::clamp(std::lround(change.apply(from, x, y, k)), 0L, 255L));
             desktop.Paint(pageWindow, page);
-            ASSERT_EQ(screen->ReadGameState()[8], 'X');
+            ASSERT_EQ(screen->ReadGameState()[element::kPlayAgain], kShown);
             EXPECT_EQ(screen->ReadGameOverScore(), s.score);
             EXPECT_EQ(screen->ReadGameOverTokens(), s.tokens);
         }
@@ -431,7 +431,7 @@ TEST_F(ScaleGuessTest, ACounterThatCannotBeReadIsMinusOne)
         fixtures::Fill(page, ScaledRect(o, 86, -69, 161, -46, scale), 0x000000);
         fixtures::Fill(page, ScaledRect(o, 110, -62, 130, -52, scale), 0xFFFFFF);
         desktop.Paint(pageWindow, page);
-        ASSERT_EQ(screen->ReadGameState()[8], 'X');
+        ASSERT_EQ(screen->ReadGameState()[element::kPlayAgain], kShown);
         EXPECT_EQ(screen->ReadGameOverScore(), -1);
         EXPECT_EQ(screen->ReadGameOverTokens(), -1);
     }

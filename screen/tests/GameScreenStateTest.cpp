@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string StateWith(std::initializer_list<int> positions)
-{
-    std::string state(kElementCount, '.');
-    for (int p : positions)
-        state[size_t(p)] = 'X';
-    return state;
-}
-
 // A situation of the kind with none of its optional elements shown.
 sim::GameSituation Bare(int kind)
 {
@@ -45,15 +37,15 @@ protected:
 
 TEST_F(StateTest, NoGameAreaGivesTheBlankString)
 {
-    EXPECT_EQ(screen->ReadGameState(), std::string(kElementCount, '.'));
+    EXPECT_EQ(screen->ReadGameState(), BlankScreenState());
     AddAppWindow();
-    EXPECT_EQ(screen->ReadGameState(), std::string(kElementCount, '.'));
+    EXPECT_EQ(screen->ReadGameState(), BlankScreenState());
 }
 
 TEST_F(StateTest, TheBoardScreenShowsPosition11AndWhatIsDrawn)
 {
-    EXPECT_EQ(Read(Bare(4)), StateWith({11}));
-    EXPECT_EQ(Read(sim::DefaultSituation(4)), StateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(Read(Bare(4)), ScreenStateWith({11}));
+    EXPECT_EQ(Read(sim::DefaultSituation(4)), ScreenStateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(searchTolerance, 0);
 }
 
@@ -72,12 +64,12 @@ TEST_F(StateTest, EachElementOfTheBoardScreen)
         sim::GameSituation s = Bare(4);
         s.elements[size_t(c.position)] = true;
         s.elementVariants[size_t(c.position)] = c.variant;
-        EXPECT_EQ(Read(s), StateWith({11, c.position})) << "position " << c.position << " variant " << c.variant;
+        EXPECT_EQ(Read(s), ScreenStateWith({11, c.position})) << "position " << c.position << " variant " << c.variant;
     }
     // The player's turn shows as both lamps together.
     sim::GameSituation s = Bare(4);
     sim::SetPlayerTurn(s, true);
-    EXPECT_EQ(Read(s), StateWith({11, 19, 20}));
+    EXPECT_EQ(Read(s), ScreenStateWith({11, 19, 20}));
 }
 
 TEST_F(StateTest, EachElementOfTheOtherKinds)
@@ -89,11 +81,11 @@ TEST_F(StateTest, EachElementOfTheOtherKinds)
         std::string expected;
     };
     const Case cases[] = {
-        {1, {1}, 0, StateWith({1})},   {1, {}, 0, StateWith({})},     {2, {2}, 0, StateWith({2})},
-        {2, {}, 0, StateWith({})},     {3, {9, 10}, 0, StateWith({9, 10})}, {3, {9, 10}, 1, StateWith({9, 10})},
-        {3, {10}, 0, StateWith({10})}, {3, {9}, 0, StateWith({9})},   {6, {0}, 0, StateWith({0})},
-        {6, {0}, 1, StateWith({0})},   {6, {}, 0, StateWith({})},     {5, {}, 0, StateWith({8})},
-        {7, {}, 0, StateWith({7})},
+        {1, {1}, 0, ScreenStateWith({1})},   {1, {}, 0, ScreenStateWith({})},     {2, {2}, 0, ScreenStateWith({2})},
+        {2, {}, 0, ScreenStateWith({})},     {3, {9, 10}, 0, ScreenStateWith({9, 10})}, {3, {9, 10}, 1, ScreenStateWith({9, 10})},
+        {3, {10}, 0, ScreenStateWith({10})}, {3, {9}, 0, ScreenStateWith({9})},   {6, {0}, 0, ScreenStateWith({0})},
+        {6, {0}, 1, ScreenStateWith({0})},   {6, {}, 0, ScreenStateWith({})},     {5, {}, 0, ScreenStateWith({8})},
+        {7, {}, 0, ScreenStateWith({7})},
     };
     for (const Case& c : cases) {
         StartOver();
@@ -116,7 +108,7 @@ TEST_F(StateTest, EveryAnchorPictureOfTheButtonKindsReadsAsItsButton)
         StartOver();
         sim::GameSituation s = Bare(c.kind);
         s.anchorVariant = c.variant;
-        EXPECT_EQ(Read(s), StateWith({c.position})) << "kind " << c.kind << " variant " << c.variant;
+        EXPECT_EQ(Read(s), ScreenStateWith({c.position})) << "kind " << c.kind << " variant " << c.variant;
     }
 }
 
@@ -125,7 +117,7 @@ TEST_F(StateTest, ButtonsFoundNarrowTheirRectangle)
     // Kind 1: the yellow square button and the label right of it.
     sim::GameSituation s = Bare(1);
     s.elements[1] = true;
-    ASSERT_EQ(Read(s), StateWith({1}));
+    ASSERT_EQ(Read(s), ScreenStateWith({1}));
     Rect r = screen->ElementRect(1);
     EXPECT_EQ(r.Width(), 122);
     EXPECT_EQ(r.Height(), 26);
@@ -134,14 +126,14 @@ TEST_F(StateTest, ButtonsFoundNarrowTheirRectangle)
 
     // Without it the rectangle stays as laid out.
     s.elements[1] = false;
-    ASSERT_EQ(Read(s), StateWith({}));
+    ASSERT_EQ(Read(s), ScreenStateWith({}));
     const Point o = screen->Origin();
     EXPECT_EQ(screen->ElementRect(1), (Rect{o.x + 90, o.y + 117, o.x + 310, o.y + 209}));
 
     // Kind 7: the bar button.
     StartOver();
     s = Bare(7);
-    ASSERT_EQ(Read(s), StateWith({7}));
+    ASSERT_EQ(Read(s), ScreenStateWith({7}));
     r = screen->ElementRect(7);
     EXPECT_EQ(r.Width(), 84);
     EXPECT_EQ(r.Height(), 21);
@@ -151,7 +143,7 @@ TEST_F(StateTest, ButtonsFoundNarrowTheirRectangle)
     // Kind 5: Play Again, where it is clicked.
     StartOver();
     s = Bare(5);
-    ASSERT_EQ(Read(s), StateWith({8}));
+    ASSERT_EQ(Read(s), ScreenStateWith({8}));
     const Point a = screen->Origin();
     EXPECT_EQ(screen->ElementRect(8), (Rect{a.x + 30, a.y - 12, a.x + 152, a.y + 15}));
 }
@@ -159,7 +151,7 @@ TEST_F(StateTest, ButtonsFoundNarrowTheirRectangle)
 TEST_F(StateTest, AHeldButtonGivesThePreviousString)
 {
     const std::string before = Read(sim::DefaultSituation(4));
-    ASSERT_EQ(before, StateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
+    ASSERT_EQ(before, ScreenStateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
 
     Show(Bare(4));
     desktop.SetPhysicalButton(0, true);
@@ -167,15 +159,15 @@ TEST_F(StateTest, AHeldButtonGivesThePreviousString)
     EXPECT_EQ(screenKind, 0);
 
     desktop.SetPhysicalButton(0, false);
-    EXPECT_EQ(screen->ReadGameState(), StateWith({11}));
-    EXPECT_EQ(lastScreenState, StateWith({11}));
+    EXPECT_EQ(screen->ReadGameState(), ScreenStateWith({11}));
+    EXPECT_EQ(lastScreenState, ScreenStateWith({11}));
 }
 
 TEST_F(StateTest, AFailedPassLeavesTheLastStringAlone)
 {
     const std::string before = Read(sim::DefaultSituation(4));
     desktop.DestroyWindow(game);
-    EXPECT_EQ(screen->ReadGameState(), std::string(kElementCount, '.'));
+    EXPECT_EQ(screen->ReadGameState(), BlankScreenState());
     EXPECT_EQ(lastScreenState, before);
 }
 
@@ -184,7 +176,7 @@ TEST_F(StateTest, ElementPicturesAreKeptFromTheFirstSighting)
     sim::GameSituation s = Bare(1);
     s.elements[1] = true;
     Read(s);
-    for (int p = 0; p < kElementCount; ++p)
+    for (int p = 0; p < kScreenStateLength; ++p)
         EXPECT_EQ(elementSnapshots[size_t(p)].IsValid(), p == 1) << p;
     // Taken after the rectangle narrowed to the button.
     EXPECT_EQ(elementSnapshots[1].Width(), 122);
@@ -223,7 +215,7 @@ TEST_F(StateTest, TheBoardIsReadOnTheBoardScreenOnly)
     EXPECT_EQ(boardSnapshot.Height(), 272);
 
     // Another screen: the grid and its picture stay those of the board screen.
-    ASSERT_EQ(Read(sim::DefaultSituation(1)), StateWith({1}));
+    ASSERT_EQ(Read(sim::DefaultSituation(1)), ScreenStateWith({1}));
     ASSERT_EQ(engine.screenBoard.size(), 100u);
     EXPECT_TRUE(engine.screenBoard[0].hit);
     EXPECT_EQ(boardRect, (Rect{o.x + 215, o.y - 29, o.x + 488, o.y + 242}));
@@ -240,7 +232,7 @@ TEST_F(StateTest, TheGameOverCountersReadBack)
         sim::GameSituation s = Bare(5);
         s.score = c.score;
         s.tokens = c.tokens;
-        ASSERT_EQ(Read(s), StateWith({8}));
+        ASSERT_EQ(Read(s), ScreenStateWith({8}));
         EXPECT_EQ(screen->ReadGameOverScore(), c.score);
         EXPECT_EQ(screen->ReadGameOverTokens(), c.tokens);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kBlank(kElementCount, '.');
+const std::string kBlank = BlankScreenState();
 
 // A page coordinate at `scale`, as an offset into the page.
 int32_t AtScale(int32_t pageCoordinate, double scale) { return int32_t(std::lround(pageCoordinate * scale)); }
@@ -105,7 +105,7 @@ TEST_F(WindowEdgeTest, WhatTheWindowsEdgeCutsIsNotOnView)
             OpenCut(second, scale, Edge::Right, second.originX + 375 + more);
             ASSERT_NE(PassesToFind(12), 0) << what;
             ASSERT_EQ(screenKind, 2) << what;
-            EXPECT_EQ(screen->ReadGameState()[2], cut ? '.' : 'X') << what;
+            EXPECT_EQ(screen->ReadGameState()[element::kOkButton], cut ? kNotShown : kShown) << what;
         }
     }
 }

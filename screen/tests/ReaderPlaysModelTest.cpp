@@ -8,6 +8,7 @@
 #include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "game/PlaySpeed.h"
 #include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
@@ -151,7 +152,7 @@ protected:
             }
             screen.PerformActions(actions);
             aimedCell = -1;
-            desktop.AdvanceClock(301);
+            desktop.AdvanceClock(kStepUnitMs);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "screen/TeachScreen.h"
 
+#include "game/TemplateIds.h"
 #include "screen/ReaderColours.h"
 #include "screen/TemplateCutter.h"
 #include "screen/TemplatePack.h"
@@ -149,7 +150,7 @@ TEST(TeachOutlinesTest, OutlinesAreTheKindsPicturesAroundTheOrigin)
 {
     const std::vector<Rect> outlines = TeachOutlines(4, Point{300, 200});
     ASSERT_FALSE(outlines.empty());
-    const TemplatePlace* anchor = FindTemplatePlace(157);
+    const TemplatePlace* anchor = FindTemplatePlace(templates::kFleetPanelRed);
     ASSERT_NE(anchor, nullptr);
     EXPECT_NE(std::find(outlines.begin(), outlines.end(), PlaceRect(*anchor, Point{300, 200})), outlines.end());
     for (const TeachKind& kind : TeachKinds())

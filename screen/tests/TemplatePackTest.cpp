@@ -4,6 +4,7 @@
 
 #include "GameScreenFixture.h"
 
+#include "game/TemplateIds.h"
 #include "screen/ReaderColours.h"
 #include "pixels/SaveImageFile.h"
 #include "screen/TemplateCutter.h"
@@ -211,7 +212,7 @@ TEST_F(TemplatePackTest, ACheckCatchesAnAnchorThatAlsoMatchesAnotherScreen)
     std::vector<Screenshot> shots = ForeignScreenshots();
     CutResult cut = CutTemplates(shots);
     // A blank square as the board's anchor matches all over every screen.
-    CxImage& anchor = cut.pictures[157];
+    CxImage& anchor = cut.pictures[templates::kFleetPanelRed];
     for (int32_t y = 0; y < anchor.Height(); ++y)
         for (int32_t x = 0; x < anchor.Width(); ++x)
             anchor.SetPixelAt(x, y, Foreign(RgbColour(12, 50, 96)));

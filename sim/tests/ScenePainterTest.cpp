@@ -301,7 +301,7 @@ TEST(ScenePainter, EveryElementIsFoundWhenDrawnAndOnlyThen)
         for (size_t variant = 0; variant < c.templates.size(); ++variant) {
             SCOPED_TRACE("position " + std::to_string(c.position) + " variant " + std::to_string(variant));
             GameSituation s = sim::DefaultSituation(c.kind);
-            for (int p = 0; p < sim::kElementCount; ++p)
+            for (int p = 0; p < kScreenStateLength; ++p)
                 s.elements[size_t(p)] = false;
             s.elements[size_t(c.position)] = true;
             s.elementVariants[size_t(c.position)] = int(variant);

@@ -1,3 +1,5 @@
+#include "platform/ProgramFolder.h"
+#include "platform/Win32Platform.h"
 #include "testsupport/TempFolder.h"
 #include "support/TidewellLibrary.h"
 
@@ -7,12 +9,10 @@
 
 namespace {
 
-std::string ProgramFolder()
+// The test program's folder, with its trailing separator.
+std::string TestProgramFolder()
 {
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(nullptr, path, DWORD(sizeof path));
-    std::string module(path, length);
-    return module.substr(0, module.find_last_of('\\'));
+    return FolderOfPath(ModulePath(nullptr));
 }
 
 // The working folder for one test.
@@ -38,9 +38,7 @@ TEST(TidewellLibrary, LoadsTheFileBesideTheProgram)
     EXPECT_TRUE(library.Available());
     HMODULE module = GetModuleHandleA(kTidewellFileName);
     ASSERT_NE(module, nullptr);
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(module, path, DWORD(sizeof path));
-    EXPECT_EQ(std::string(path, length), ProgramFolder() + "\\" + kTidewellFileName);
+    EXPECT_EQ(ModulePath(module), TestProgramFolder() + kTidewellFileName);
 }
 
 // Only the named folder counts: a library of that name in the working folder
@@ -48,7 +46,7 @@ TEST(TidewellLibrary, LoadsTheFileBesideTheProgram)
 TEST(TidewellLibrary, FolderWithoutTheLibraryLeavesItUnavailable)
 {
     TempFolder empty;
-    InFolder workingFolder(ProgramFolder()); // holds a real Tidewell.dll
+    InFolder workingFolder(TestProgramFolder()); // holds a real Tidewell.dll
     TidewellLibrary library;
     EXPECT_FALSE(library.Load(empty.WindowsPath()));
     EXPECT_FALSE(library.Available());
