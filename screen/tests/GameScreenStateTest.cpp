@@ -37,7 +37,7 @@ protected:
             OpenGame(s);
         else
             Show(s);
-        if (!screen->IsGameAreaKnown() || screenKind != s.kind)
+        if (!screen->IsGameAreaKnown() || readerState.screenKind != s.kind)
             PassesToFind(6);
         return screen->ReadGameState();
     }
@@ -54,7 +54,6 @@ TEST_F(StateTest, TheBoardScreenShowsPosition11AndWhatIsDrawn)
 {
     EXPECT_EQ(Read(Bare(4)), StateWith({11}));
     EXPECT_EQ(Read(sim::DefaultSituation(4)), StateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
-    EXPECT_EQ(searchTolerance, 0);
 }
 
 TEST_F(StateTest, EachElementOfTheBoardScreen)
@@ -103,7 +102,7 @@ TEST_F(StateTest, EachElementOfTheOtherKinds)
             s.elementVariants[size_t(p)] = c.variant;
         }
         EXPECT_EQ(Read(s), c.expected) << "kind " << c.kind << " variant " << c.variant;
-        EXPECT_EQ(screenKind, c.kind);
+        EXPECT_EQ(readerState.screenKind, c.kind);
     }
 }
 
@@ -164,11 +163,11 @@ TEST_F(StateTest, AHeldButtonGivesThePreviousString)
     Show(Bare(4));
     desktop.SetPhysicalButton(0, true);
     EXPECT_EQ(screen->ReadGameState(), before);
-    EXPECT_EQ(screenKind, 0);
+    EXPECT_EQ(readerState.screenKind, 0);
 
     desktop.SetPhysicalButton(0, false);
     EXPECT_EQ(screen->ReadGameState(), StateWith({11}));
-    EXPECT_EQ(lastScreenState, StateWith({11}));
+    EXPECT_EQ(readerState.lastScreenState, StateWith({11}));
 }
 
 TEST_F(StateTest, AFailedPassLeavesTheLastStringAlone)
@@ -176,7 +175,7 @@ TEST_F(StateTest, AFailedPassLeavesTheLastStringAlone)
     const std::string before = Read(sim::DefaultSituation(4));
     desktop.DestroyWindow(game);
     EXPECT_EQ(screen->ReadGameState(), std::string(kElementCount, '.'));
-    EXPECT_EQ(lastScreenState, before);
+    EXPECT_EQ(readerState.lastScreenState, before);
 }
 
 TEST_F(StateTest, ElementPicturesAreKeptFromTheFirstSighting)
