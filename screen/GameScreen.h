@@ -10,7 +10,6 @@
 #include "image/CxImage.h"
 #include "platform/Platform.h"
 #include "pixels/Geometry.h"
-#include "pixels/TemplateSearch.h"
 #include "screen/ReadingObstacle.h"
 #include "textrecog/TextRecog.h"
 
@@ -21,6 +20,7 @@
 
 class ClickPermission;
 class Engine;
+struct SearchSettings;
 
 constexpr int kElementCount = 33;
 
@@ -91,8 +91,8 @@ public:
 
     // ---- clicking ----
     // Clicks the actions (element indexes 0..31, 32 for the engine's shot) one
-    // after the other while the click permission's auto-play is on, pausing between them with
-    // messages flowing. Always true.
+    // after the other while the click permission says auto-play is on,
+    // pausing between them with messages flowing. Always true.
     bool PerformActions(const std::vector<int32_t>& actions);
 
     // Why the last locate pass or reading could not trust the window's
