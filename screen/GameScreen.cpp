@@ -1,6 +1,7 @@
 #include "screen/GameScreen.h"
 
 #include "pixels/PageScale.h"
+#include "pixels/TemplateSearch.h"
 #include "pixels/TemplateStore.h"
 #include "pixels/WindowCapture.h"
 #include "screen/ReaderState.h"
