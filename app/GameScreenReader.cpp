@@ -1,7 +1,7 @@
 #include "app/GameScreenReader.h"
 
 #include "screen/GameScreen.h"
-#include "pixels/WindowCapture.h"
+#include "screen/ReaderState.h"
 
 bool GameScreenReader::HasGameWindow()
 {
@@ -50,17 +50,17 @@ int32_t GameScreenReader::ReadGameOverScore()
 
 bool GameScreenReader::AnchorLeftThird()
 {
-    return anchorLeftThird;
+    return readerState.anchorLeftThird;
 }
 
 bool GameScreenReader::ZoomResetPending()
 {
-    return zoomResetPending;
+    return readerState.zoomResetPending;
 }
 
 int64_t GameScreenReader::GrabMicroseconds()
 {
-    return captureMicroseconds;
+    return readerState.captureMicroseconds;
 }
 
 ReadingObstacle GameScreenReader::Obstacle()

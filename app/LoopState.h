@@ -1,11 +1,12 @@
 #pragma once
-// State shared by the game loop, the hint and auto-play commands and the game
-// screen reader, and the small helpers they all use to test the mouse
-// buttons, measure a pointer move and wait without freezing the window.
-// Everything here belongs to the dialog's thread.
+// State shared by the game loop and the hint and auto-play commands, with the
+// small helpers they use to test the mouse buttons, measure a pointer move and
+// wait without freezing the window. Everything here belongs to the dialog's
+// thread. The reader is told what it needs of it by the dialog.
 
 #include "game/ScreenState.h"
 #include "platform/Platform.h"
+#include "platform/PointerAndWaiting.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,18 +24,3 @@ extern std::string blankScreenState;
 
 // Sets blankScreenState to the blank string (BlankScreenState).
 void FillBlankScreenState();
-
-// True while the primary (secondary == false) or the secondary mouse button
-// is held at this moment. With swapped buttons the primary one is the right.
-bool IsMouseButtonDown(bool secondary);
-
-// Euclidean distance of two points, in single precision.
-float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-
-// Dispatches every message waiting in the thread's queue.
-void PumpMessages();
-
-// Waits at least ms milliseconds, dispatching messages all the while, so
-// timers, commands and paints can run nested inside the wait. Survives the
-// wrap of the 32-bit tick counter.
-void WaitPumping(uint32_t ms);

@@ -91,10 +91,9 @@ Setup& Shared()
 void QuarterSearch(benchmark::State& state)
 {
     ScopedCapture scope(Shared().page);
-    searchTolerance = 25;
     for (auto _ : state) {
         Point found;
-        bool hit = FindTemplate(Shared().corner, kQuarter, found);
+        bool hit = FindTemplate(Shared().corner, kQuarter, 25, found);
         if (hit)
             state.SkipWithError("the absent template was found");
         benchmark::DoNotOptimize(found);
@@ -104,10 +103,9 @@ void QuarterSearch(benchmark::State& state)
 void StripLoose(benchmark::State& state)
 {
     ScopedCapture scope(Shared().page);
-    searchTolerance = 25;
     for (auto _ : state) {
         Point found;
-        if (FindTemplateLoose(Shared().piece, kStrip, found, 15))
+        if (FindTemplateLoose(Shared().piece, kStrip, 25, found, 15))
             state.SkipWithError("the altered piece was found");
         benchmark::DoNotOptimize(found);
     }

@@ -15,13 +15,13 @@
 //              made on the way (once), and the confirming locate at 1.5
 //              beside the one at 1.0.
 
-#include "app/LoopState.h"
 #include "bench/PreparedDesktop.h"
 #include "engine/Engine.h"
 #include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
-#include "screen/GameScreen.h"
 #include "pixels/TemplateStore.h"
+#include "screen/GameScreen.h"
+#include "screen/ReaderState.h"
 #include "sim/ScenePainter.h"
 
 #include <algorithm>
@@ -89,7 +89,6 @@ int main()
 
     PreparedDesktop desktop;
     ScopedPlatform installed(desktop);
-    FillBlankScreenState();
 
     // The board screen with a game under way, in a browser window.
     sim::GameSituation board = sim::DefaultSituation(4);
@@ -171,7 +170,7 @@ int main()
         scaleFound = screen->LocateGameArea();
         findMs += Microseconds(std::chrono::steady_clock::now() - passStart) / 1000.0;
     }
-    scaleFound &= pageScale == scale;
+    scaleFound &= readerState.pageScale == scale;
     const Figures locate150 = Measure(runs, [&] { desktop.PrepareNextGrab(scaledCapture); },
                                       [&] { confirmed &= screen->LocateGameArea(); });
 
@@ -179,11 +178,14 @@ int main()
         return 1;
     if (!scaleFound || !confirmed) {
         std::printf("reader: the scaled scene did not read as expected (%d %d %.2f)\n", scaleFound, confirmed,
-                    pageScale);
+                    readerState.pageScale);
         return 1;
     }
-    if (!allFound || !noneFound || state[element::kWeaponSelect] != kShown || regionTurn != 7 || engine.screenBoard.size() != 100) {
-        std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound, state.c_str(), regionTurn, engine.screenBoard.size());
+    const int turn = readerState.regionTurn;
+    if (!allFound || !noneFound || state[element::kWeaponSelect] != kShown || turn != 7 ||
+        engine.screenBoard.size() != 100) {
+        std::printf("reader: the benchmark scene did not read as expected (%d %d %s %d %zu)\n", allFound, noneFound,
+                    state.c_str(), turn, engine.screenBoard.size());
         return 1;
     }
 

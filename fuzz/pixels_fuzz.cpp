@@ -69,15 +69,15 @@ bool Inside(const Point& p, const Rect& r)
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
 
-void TemplateSearches(Input& in)
+void TemplateSearches(Input& in, int tolerance)
 {
     CxImage templ = in.Picture(12, 12);
     Rect region = in.Area(windowCapture.Width(), windowCapture.Height());
     int percent = in.Range(-10, 120);
 
     Point strict{-7, -7}, loose{-7, -7};
-    bool foundStrict = FindTemplate(templ, region, strict);
-    bool foundLoose = FindTemplateLoose(templ, region, loose, percent);
+    bool foundStrict = FindTemplate(templ, region, tolerance, strict);
+    bool foundLoose = FindTemplateLoose(templ, region, tolerance, loose, percent);
     Check(foundStrict ? Inside(strict, region) : strict == Point({-7, -7}));
     Check(foundLoose ? Inside(loose, region) : loose == Point({-7, -7}));
     if (foundStrict && percent >= 0)
@@ -90,14 +90,14 @@ void TemplateSearches(Input& in)
         return;
     windowCapture = copy;
     Point again{-7, -7};
-    bool foundAgain = FindTemplate(templ, Rect{0, 0, copy.Width() - 1, copy.Height() - 1}, again);
+    bool foundAgain = FindTemplate(templ, Rect{0, 0, copy.Width() - 1, copy.Height() - 1}, tolerance, again);
     windowCapture = std::move(capture);
     Check(foundAgain == foundStrict);
     if (foundAgain)
         Check(again.x + region.left == strict.x && again.y + region.top == strict.y);
 }
 
-void ColourRoutines(Input& in)
+void ColourRoutines(Input& in, int searchTolerance)
 {
     uint32_t colour = in.Colour();
     int tolerance = in.Range(-2, 260);
@@ -112,7 +112,7 @@ void ColourRoutines(Input& in)
     CxImage picture = CaptureRegion(region);
     Point found{-7, -7};
     Rect range{in.Range(-4, 40), in.Range(-4, 40), in.Range(-4, 40), in.Range(-4, 40)};
-    if (FindColour(picture, colour, range, in.Byte() & 1, found))
+    if (FindColour(picture, colour, range, searchTolerance, in.Byte() & 1, found))
         Check(found.x >= 0 && found.x < picture.Width() && found.y >= 0 && found.y < picture.Height());
 
     uint32_t sum;
@@ -158,12 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Input in(data, size);
     windowCapture = in.Picture(64, 48);
-    searchTolerance = in.Range(-1, 60);
-    TemplateSearches(in);
-    ColourRoutines(in);
+    const int searchTolerance = in.Range(-1, 60);
+    TemplateSearches(in, searchTolerance);
+    ColourRoutines(in, searchTolerance);
     Reading(in);
     RunLists(data, size);
     windowCapture.Free();
-    searchTolerance = 0;
     return 0;
 }

@@ -38,7 +38,8 @@ int CountColour(uint32_t colour, const Rect& region, int tolerance)
     return int(std::min<int64_t>(count, INT_MAX));
 }
 
-bool FindColour(const CxImage& image, uint32_t colour, const Rect& range, bool fromBottom, Point& found)
+bool FindColour(const CxImage& image, uint32_t colour, const Rect& range, int requestedTolerance, bool fromBottom,
+                Point& found)
 {
     PixelRows rows;
     if (!TopDownRows(image, rows))
@@ -51,7 +52,7 @@ bool FindColour(const CxImage& image, uint32_t colour, const Rect& range, bool f
         return false;
 
     found = Point{};
-    int tolerance = ClampTolerance(searchTolerance);
+    int tolerance = ClampTolerance(requestedTolerance);
     if (tolerance < 0)
         return false;
     const PixelBytes reference(colour);

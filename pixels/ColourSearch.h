@@ -11,13 +11,14 @@
 // outside the capture are black. 0 for an empty region or capture.
 int CountColour(uint32_t colour, const Rect& region, int tolerance);
 
-// The first pixel of `image` matching the colour at searchTolerance within
+// The first pixel of `image` matching the colour at the tolerance within
 // `range`, whose right and bottom are exclusive here and limited to the
 // image. Rows are scanned from the top (or from the bottom), each from the
 // left. When the limited range starts at or beyond the image's width or
 // height, nothing is searched and `found` is untouched; otherwise `found` is
 // the pixel, or (-1, -1) when none matches.
-bool FindColour(const CxImage& image, uint32_t colour, const Rect& range, bool fromBottom, Point& found);
+bool FindColour(const CxImage& image, uint32_t colour, const Rect& range, int tolerance, bool fromBottom,
+                Point& found);
 
 // Turns every pixel into `keep` when it matches keep within the tolerance and
 // into `other` otherwise. True when at least one pixel was kept; false and

@@ -123,7 +123,8 @@ bool SearchLoose(const SearchArea& area, const PixelRows& templ, int tolerance, 
 }
 
 // Runs the search over `region` of windowCapture.
-bool Search(const CxImage& templ, const Rect& region, Point& found, bool strict, int32_t budget)
+bool Search(const CxImage& templ, const Rect& region, int requestedTolerance, Point& found, bool strict,
+            int32_t budget)
 {
     PixelRows templRows;
     if (!TopDownRows(templ, templRows) || !windowCapture.IsValid())
@@ -147,7 +148,7 @@ bool Search(const CxImage& templ, const Rect& region, Point& found, bool strict,
     area.width = int32_t(region.Width());
     area.height = int32_t(region.Height());
 
-    int tolerance = ClampTolerance(searchTolerance);
+    int tolerance = ClampTolerance(requestedTolerance);
     if (budget < 0)
         budget = 0; // a negative budget still lets a perfect candidate through
     Point corner;
@@ -173,26 +174,24 @@ struct ScaledCache {
     std::map<std::tuple<int, int, int>, ScaledTemplate> pictures;
 };
 
-const ScaledTemplate* ScaledForm(int templateId, int tolerance)
+const ScaledTemplate* ScaledForm(int templateId, double scale, int tolerance)
 {
     static ScaledCache cache;
     if (cache.generation != TemplateSourceGeneration()) {
         cache.pictures.clear();
         cache.generation = TemplateSourceGeneration();
     }
-    const auto key = std::make_tuple(templateId, int(std::lround(searchScale * 1000.0)), tolerance);
+    const auto key = std::make_tuple(templateId, int(std::lround(scale * 1000.0)), tolerance);
     auto it = cache.pictures.find(key);
     if (it == cache.pictures.end()) {
         CxImage templ;
         ScaledTemplate scaled;
         if (LoadTemplate(templateId, templ))
-            scaled = ScaleTemplate(templ, searchScale, tolerance);
+            scaled = ScaleTemplate(templ, scale, tolerance);
         it = cache.pictures.emplace(key, std::move(scaled)).first;
     }
     return it->second.IsValid() ? &it->second : nullptr;
 }
-
-bool AtPageScale() { return searchScale == 1.0; }
 
 // The mean difference per colour byte between the 100 % template and the
 // capture with the template's corner at `corner`; negative when the
@@ -214,8 +213,6 @@ double PlainFitError(const PixelRows& templ, const PixelRows& capture, Point cor
 
 } // namespace
 
-double searchScale = 1.0;
-
 int32_t LooseBudget(int percent, int32_t width, int32_t height)
 {
     double product = percent / 100.0 * (double(width) * double(height));
@@ -227,45 +224,46 @@ int32_t LooseBudget(int percent, int32_t width, int32_t height)
     return int32_t(single); // truncates toward zero
 }
 
-bool FindTemplate(const CxImage& templ, const Rect& region, Point& found)
+bool FindTemplate(const CxImage& templ, const Rect& region, int tolerance, Point& found)
 {
-    return Search(templ, region, found, true, 0);
+    return Search(templ, region, tolerance, found, true, 0);
 }
 
-bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, int percent)
+bool FindTemplateLoose(const CxImage& templ, const Rect& region, int tolerance, Point& found, int percent)
 {
-    return Search(templ, region, found, false, LooseBudget(percent, templ.Width(), templ.Height()));
+    return Search(templ, region, tolerance, found, false, LooseBudget(percent, templ.Width(), templ.Height()));
 }
 
-bool FindTemplate(int templateId, const Rect& region, Point& found)
+bool FindTemplate(int templateId, const Rect& region, const SearchSettings& settings, Point& found)
 {
-    if (!AtPageScale()) {
-        const int tolerance = ClampTolerance(searchTolerance);
-        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+    if (settings.scale != 1.0) {
+        const int tolerance = ClampTolerance(settings.tolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, settings.scale, tolerance);
         return scaled && FindScaledTemplate(*scaled, region, tolerance, -1, found);
     }
     CxImage templ;
-    return LoadTemplate(templateId, templ) && FindTemplate(templ, region, found);
+    return LoadTemplate(templateId, templ) && FindTemplate(templ, region, settings.tolerance, found);
 }
 
-bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent)
+bool FindTemplateLoose(int templateId, const Rect& region, const SearchSettings& settings, Point& found,
+                       int percent)
 {
-    if (!AtPageScale()) {
-        const int tolerance = ClampTolerance(searchTolerance);
-        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+    if (settings.scale != 1.0) {
+        const int tolerance = ClampTolerance(settings.tolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, settings.scale, tolerance);
         return scaled && FindScaledTemplate(*scaled, region, tolerance,
                                             LooseBudget(percent, int32_t(scaled->checks.size()), 1), found);
     }
     CxImage templ;
-    return LoadTemplate(templateId, templ) && FindTemplateLoose(templ, region, found, percent);
+    return LoadTemplate(templateId, templ) && FindTemplateLoose(templ, region, settings.tolerance, found, percent);
 }
 
-double TemplateFitError(int templateId, const Rect& region)
+double TemplateFitError(int templateId, const Rect& region, const SearchSettings& settings)
 {
     Point found;
-    if (!AtPageScale()) {
-        const int tolerance = ClampTolerance(searchTolerance);
-        const ScaledTemplate* scaled = ScaledForm(templateId, tolerance);
+    if (settings.scale != 1.0) {
+        const int tolerance = ClampTolerance(settings.tolerance);
+        const ScaledTemplate* scaled = ScaledForm(templateId, settings.scale, tolerance);
         if (!scaled || !FindScaledTemplate(*scaled, region, tolerance, -1, found))
             return -1.0;
         // The search keeps the place it took and its summed difference from
@@ -276,7 +274,8 @@ double TemplateFitError(int templateId, const Rect& region)
     }
     CxImage templ;
     PixelRows templRows, capture;
-    if (!LoadTemplate(templateId, templ) || !FindTemplate(templ, region, found) || !TopDownRows(templ, templRows) ||
+    if (!LoadTemplate(templateId, templ) || !FindTemplate(templ, region, settings.tolerance, found) ||
+        !TopDownRows(templ, templRows) ||
         !TopDownRows(windowCapture, capture))
         return -1.0;
     // The first fit in reading order may lie a pixel beside the best one.

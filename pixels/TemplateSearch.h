@@ -1,5 +1,5 @@
 #pragma once
-// Template search in windowCapture at searchTolerance.
+// Template search in windowCapture.
 //
 // Candidates are top-left corners tried row by row from the top, each row from
 // the left; the first one that fits wins, and `found` becomes its centre,
@@ -10,27 +10,33 @@
 #include "image/CxImage.h"
 #include "pixels/Geometry.h"
 
-// The display scale of the page searched (1.0 = 100 %). The searches by
-// template id look for the template drawn at this scale: at 1.0 the picture
-// itself, at other scales its scaled form, made once per id, scale and
-// tolerance and kept.
-extern double searchScale;
+// How a template is looked for.
+struct SearchSettings {
+    // Per channel: a pixel fits when red, green and blue each differ by at most this.
+    int tolerance = 0;
+    // The display scale of the page searched (1.0 = 100 %). The searches by
+    // template id look for the template drawn at this scale: at 1.0 the
+    // picture itself, at other scales its scaled form, made once per id,
+    // scale and tolerance and kept.
+    double scale = 1.0;
+};
 
 // Strict: every template pixel must match within the tolerance.
-bool FindTemplate(int templateId, const Rect& region, Point& found);
-bool FindTemplate(const CxImage& templ, const Rect& region, Point& found);
+bool FindTemplate(int templateId, const Rect& region, const SearchSettings& settings, Point& found);
+bool FindTemplate(const CxImage& templ, const Rect& region, int tolerance, Point& found);
 
 // Loose: up to `percent` per cent of the template's pixels may fail.
-bool FindTemplateLoose(int templateId, const Rect& region, Point& found, int percent);
-bool FindTemplateLoose(const CxImage& templ, const Rect& region, Point& found, int percent);
+bool FindTemplateLoose(int templateId, const Rect& region, const SearchSettings& settings, Point& found,
+                       int percent);
+bool FindTemplateLoose(const CxImage& templ, const Rect& region, int tolerance, Point& found, int percent);
 
-// How closely the template, drawn at searchScale, fits where the strict
+// How closely the template, drawn at the settings' scale, fits where the strict
 // search finds it in the region: the mean difference per colour byte at its
 // best place there (or beside it, for a smooth picture); negative when the
 // strict search finds nothing. Pictures drawn at another scale than the
 // page's fit worse than the right one, so this tells scales apart where an
 // anchor passes the search at more than one.
-double TemplateFitError(int templateId, const Rect& region);
+double TemplateFitError(int templateId, const Rect& region, const SearchSettings& settings);
 
 // The number of failing pixels the loose search allows: percent / 100 of the
 // template's pixels, rounded to single precision and truncated.

@@ -6,8 +6,6 @@
 #include <cstring>
 
 CxImage windowCapture;
-int searchTolerance = 0;
-int64_t captureMicroseconds = 0;
 
 bool IsInside24BitImage(const CxImage& image, const Rect& r)
 {

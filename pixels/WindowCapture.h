@@ -1,6 +1,6 @@
 #pragma once
 // The one still image of the game window that every test of a locate pass
-// reads, and the tolerance the searches use.
+// reads.
 
 #include "image/CxImage.h"
 #include "pixels/Geometry.h"
@@ -10,14 +10,6 @@
 // The latest copy of the game window's pixels, 24-bit; empty until the first
 // capture. Its pixel (x, y) is the window-relative pixel (x, y).
 extern CxImage windowCapture;
-
-// Microseconds spent copying the screen into windowCapture since start-up; a
-// diagnostic the game loop reads before and after a tick.
-extern int64_t captureMicroseconds;
-
-// Per-channel tolerance of FindTemplate, FindTemplateLoose and FindColour.
-// Callers set it just before their searches and put it back to 0 afterwards.
-extern int searchTolerance;
 
 // A new 24-bit image holding rectangle r of windowCapture (edges inclusive).
 // Pixels outside the capture read as black. Empty for an empty rectangle.

@@ -1,13 +1,10 @@
 #include "screen/CaptureMethod.h"
 
-#include "app/LoopState.h"
 #include "platform/MonitorLayout.h"
 #include "pixels/WindowCapture.h"
+#include "screen/ReaderState.h"
 
 #include <cstring>
-#include <map>
-
-CaptureReport lastCapture;
 
 namespace {
 
@@ -16,22 +13,23 @@ constexpr int32_t kBlankSamples = 16;
 // Windows whose way is kept; beyond this the ways of closed windows are dropped.
 constexpr size_t kKeptWindows = 16;
 
+// Set by tests only; not part of the reader's state.
 int forcedMethod = -1;
-bool anyCapture = false;
-std::map<WindowHandle, CaptureMethod> keptMethods;
 
 bool SamePixel(const uint8_t* a, const uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
 // One way's copy in out, (width + 1) x (height + 1): true when it gave a
 // picture that is not blank. A window's own copy is judged before the extra
 // column and row (outside the window, black) are added.
-bool PictureBy(CaptureMethod method, Platform& platform, WindowHandle window, const WindowRect& rect, CxImage& out)
+bool PictureBy(CaptureMethod method, Platform& platform, WindowHandle window, const WindowRect& rect,
+               WindowHandle ownWindow, CxImage& out)
 {
     if (method == CaptureMethod::ScreenCopy) {
         // Both corners included: one column and one row more than the rectangle.
         const WindowRect area{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
-        lastCapture.screenRefused = ScreenObstacle(window, rect);
-        return lastCapture.screenRefused == ReadingObstacle::None &&
+        CaptureReport& report = readerState.capture.lastCapture;
+        report.screenRefused = ScreenObstacle(window, rect, ownWindow);
+        return report.screenRefused == ReadingObstacle::None &&
                platform.GrabScreen(area, out) && !IsBlankPicture(out, rect.Width(), rect.Height());
     }
     CxImage copy;
@@ -45,6 +43,7 @@ bool PictureBy(CaptureMethod method, Platform& platform, WindowHandle window, co
 
 void Keep(WindowHandle window, CaptureMethod method)
 {
+    std::map<WindowHandle, CaptureMethod>& keptMethods = readerState.capture.keptMethods;
     if (keptMethods.size() >= kKeptWindows && !keptMethods.count(window)) {
         Platform& platform = CurrentPlatform();
         for (auto it = keptMethods.begin(); it != keptMethods.end();)
@@ -99,7 +98,9 @@ bool IsBlankPicture(const CxImage& image, int32_t w, int32_t h)
 
 std::string CaptureStatus()
 {
-    if (!anyCapture)
+    const CaptureMemory& capture = readerState.capture;
+    const CaptureReport& lastCapture = capture.lastCapture;
+    if (!capture.anyCapture)
         return "Capture: not yet";
     if (!lastCapture.anyPicture)
         return "Capture: blank by every method";
@@ -122,20 +123,16 @@ int CaptureMethodFromName(const std::string& name)
     return -1;
 }
 
-void ResetCaptureMethods()
-{
-    keptMethods.clear();
-    lastCapture = CaptureReport{};
-    anyCapture = false;
-}
-
-bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out)
+bool CaptureByMethods(WindowHandle window, const WindowRect& rect, WindowHandle ownWindow, CxImage& out)
 {
     Platform& platform = CurrentPlatform();
-    anyCapture = true;
+    CaptureMemory& capture = readerState.capture;
+    std::map<WindowHandle, CaptureMethod>& keptMethods = capture.keptMethods;
+    CaptureReport& lastCapture = capture.lastCapture;
+    capture.anyCapture = true;
     lastCapture.screenRefused = ReadingObstacle::None;
     const auto tryMethod = [&](CaptureMethod method) {
-        if (!PictureBy(method, platform, window, rect, out))
+        if (!PictureBy(method, platform, window, rect, ownWindow, out))
             return false;
         lastCapture = CaptureReport{true, false, method, lastCapture.screenRefused};
         return true;
@@ -163,7 +160,7 @@ bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out)
     return false;
 }
 
-ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area)
+ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area, WindowHandle ownWindow)
 {
     Platform& platform = CurrentPlatform();
     if (!RectOnMonitors(area, platform.MonitorRects()))
@@ -172,7 +169,7 @@ ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area)
     if (front.empty())
         return ReadingObstacle::None;
     for (WindowHandle w : front) {
-        if (w != mainDialogWindow)
+        if (w != ownWindow)
             return ReadingObstacle::CoveredByWindow;
     }
     return ReadingObstacle::CoveredByKeelmate;

@@ -9,6 +9,7 @@
 #include "screen/ReadingObstacle.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 enum class CaptureMethod {
@@ -37,7 +38,13 @@ struct CaptureReport {
     // Why the screen copy was not taken the last time it was wanted.
     ReadingObstacle screenRefused = ReadingObstacle::None;
 };
-extern CaptureReport lastCapture;
+
+// What the capture keeps between calls; part of the reader's state.
+struct CaptureMemory {
+    std::map<WindowHandle, CaptureMethod> keptMethods; // the way that last gave each window's picture
+    bool anyCapture = false;                           // a capture has been tried
+    CaptureReport lastCapture;
+};
 
 // "Capture: window copy"; "Capture: blank by every method" when nothing gave
 // a picture; "Capture: not yet" before the first capture.
@@ -48,19 +55,17 @@ void ForceCaptureMethod(int method);
 // The forced way named by text ("own", "screen", "print"); -1 for anything else.
 int CaptureMethodFromName(const std::string& name);
 
-// Forgets the ways kept for windows, and the report (tests, a new reader).
-void ResetCaptureMethods();
-
 // One capture of window (outer rectangle rect) into out: (width + 1) x
 // (height + 1) pixels, pixel (x, y) the window's (x, y), the extra column
 // and row outside the window. The way kept for the window is tried first;
 // when it gives a blank picture the ways are tried again from the first.
 // The screen copy is tried only when the window lies wholly on the
-// monitors with no window in front of it. False, with out empty, when no
-// way gave a picture that is not blank.
-bool CaptureByMethods(WindowHandle window, const WindowRect& rect, CxImage& out);
+// monitors with no window in front of it (ownWindow, Keelmate's own dialog,
+// told apart in the report). False, with out empty, when no way gave a
+// picture that is not blank.
+bool CaptureByMethods(WindowHandle window, const WindowRect& rect, WindowHandle ownWindow, CxImage& out);
 
 // What keeps the screen from showing the window's rectangle (screen
 // coordinates, right and bottom exclusive) as the window draws it: a window
-// in front (Keelmate's own dialog told apart) or the monitors' edge.
-ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area);
+// in front (Keelmate's own dialog, ownWindow, told apart) or the monitors' edge.
+ReadingObstacle ScreenObstacle(WindowHandle window, const WindowRect& area, WindowHandle ownWindow);

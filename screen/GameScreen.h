@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+class ClickPermission;
 class Engine;
+struct SearchSettings;
 
 // Screen kinds recognised by their anchor pictures.
 enum ScreenKind : int {
@@ -37,6 +39,14 @@ public:
 
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
+
+    // ---- what the program tells the reader ----
+    // Asked before every click; with none given the reader never clicks.
+    // The permission must outlive the reader or be replaced first.
+    void SetClickPermission(const ClickPermission* permission) { m_clickPermission = permission; }
+    // The program's own main window: never taken for the game, and told
+    // apart from other windows in front of it.
+    void SetOwnWindow(WindowHandle window) { m_ownWindow = window; }
 
     // ---- window discovery ----
     // Sets m_window to the locked game window, or else to the frontmost
@@ -80,8 +90,8 @@ public:
 
     // ---- clicking ----
     // Clicks the actions (element indexes 0..31, 32 for the engine's shot) one
-    // after the other while auto-play may click, pausing between them with
-    // messages flowing. Always true.
+    // after the other while the click permission says auto-play is on,
+    // pausing between them with messages flowing. Always true.
     bool PerformActions(const std::vector<int32_t>& actions);
 
     // Why the last locate pass or reading could not trust the window's
@@ -135,7 +145,12 @@ private:
     // A rectangle of the 100 % layout, relative to the origin, at the page's scale.
     Rect Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
+    // The searches for the game's pictures at the page's scale.
+    SearchSettings SearchAtPageScale(int tolerance) const;
+
     WindowHandle m_window = 0;
+    WindowHandle m_ownWindow = 0;
+    const ClickPermission* m_clickPermission = nullptr;
     TextRecog m_recog;
     Point m_origin{0, 0};
     ReadingObstacle m_obstacle = ReadingObstacle::None;
@@ -144,27 +159,7 @@ private:
     Engine& m_engine;
 };
 
-// ---- process-wide state of the reader ----
-// One reader exists; these values live as long as the process and belong to
-// the dialog's thread.
-
-extern int screenKind;               // the screen recognised by the last pass; 0 = none
-extern bool areaFound;               // the last pass found the game area, nothing has invalidated it
-extern int regionTurn;               // which part of the window the next anchor search covers (1..7)
-extern Point anchorPoint;            // centre of the last anchor found
-extern WindowHandle prevWindow;      // the window of the previous pass
-extern WindowRect prevWindowRect;    // its outer rectangle at the previous pass
-extern uint32_t windowChangeTick;    // when a different window was last taken up
-extern bool zoomResetPending;        // a newly taken-up window still waits for its zoom reset
-extern bool homeButtonSeen;          // the page's home button was seen in the last pass
-extern Point homeButtonPoint;        // where it was seen
-extern bool anchorLeftThird;         // the last game-over anchor lay in the left third of the window
-extern WindowHandle lockedWindow;    // the window confirmed to show the game
-extern std::string lastScreenState;  // the string of the last complete reading
-extern bool locateStarted;           // a locate pass has run (it stamps windowChangeTick)
-extern double pageScale;             // the scale the game window's page is drawn at (1.0 = 100 %)
-extern bool pageScaleConfirmed;      // an anchor was found at pageScale in this window
-extern int scaleMissedPasses;        // passes since, at a confirmed scale, no anchor was found
+// The reader's own state between passes is in screen/ReaderState.h.
 
 // Pictures shared with the board display: one per screen element, each taken
 // the first time its element is seen, and the latest picture of the
@@ -172,14 +167,6 @@ extern int scaleMissedPasses;        // passes since, at a confirmed scale, no a
 extern std::array<CxImage, kScreenStateLength> elementSnapshots;
 extern CxImage boardSnapshot;
 extern Rect boardRect;
-
-// The scale the game's page is read at, as the about box and bug reports
-// show it: "Page scale: 150 %", followed by " (not yet confirmed)" until a
-// game anchor was found at that scale in the game window.
-std::string PageScaleStatus();
-
-// Puts every value above back to its start-up state (tests, a new reader).
-void ResetReaderState();
 
 // ---- helpers over the platform ----
 
@@ -197,7 +184,8 @@ WindowHandle FindDescendant(WindowHandle parent, const std::string& text, bool b
 
 // Copies what the screen shows over the window's outer rectangle, both corners
 // included, into windowCapture; the capture is empty when that fails.
-bool CaptureWindow(WindowHandle window);
+// ownWindow, the program's own, is told apart when it covers the window.
+bool CaptureWindow(WindowHandle window, WindowHandle ownWindow);
 // The obstacle behind a capture that gave no picture: a window in front or
 // the monitors' edge when those kept the screen copy out, else a blank copy;
 // None when the last capture gave a picture.
@@ -222,7 +210,8 @@ bool PointInWindow(WindowHandle window, int32_t x, int32_t y);
 // The Play Again button's left end in the region, taken only with the dark
 // text box to its right and its orange edge above or below it, so that no
 // other yellow button is mistaken for it. found is the template's centre.
-bool FindPlayAgain(const Rect& region, Point& found);
+// The page is searched at `scale` (1.0 = 100 %).
+bool FindPlayAgain(const Rect& region, double scale, Point& found);
 
 // Makes the template searches load the program's own bitmaps through the
 // platform.

@@ -7,8 +7,9 @@
 #include "engine/Engine.h"
 #include "pixels/ColourSearch.h"
 #include "pixels/PageScale.h"
-#include "screen/ReaderColours.h"
 #include "pixels/WindowCapture.h"
+#include "screen/ReaderColours.h"
+#include "screen/ReaderState.h"
 
 #include <algorithm>
 
@@ -27,14 +28,15 @@ constexpr int32_t kCellBottom = -5;
 void GameScreen::ReadBoard()
 {
     // At another page scale every cell and every count grows with the page.
-    const int32_t hitPixels = ScaledCount(20, pageScale);
+    const double scale = readerState.pageScale;
+    const int32_t hitPixels = ScaledCount(20, scale);
     // The mark is a cross of lines a pixel or two wide: smooth scaling blends
     // most of their pixels with the water, leaving a quarter or less pure.
-    const int32_t markedPixels = pageScale == 1.0 ? hitPixels : std::max(1, hitPixels / 4);
-    const int32_t sunkPixels = ScaledCount(2, pageScale);
+    const int32_t markedPixels = scale == 1.0 ? hitPixels : std::max(1, hitPixels / 4);
+    const int32_t sunkPixels = ScaledCount(2, scale);
     // Blended wave edges leave a few stray pixels of the miss blue on water
     // cells: at another scale a miss must show twice the count.
-    const int32_t missPixels = pageScale == 1.0 ? 5 : ScaledCount(10, pageScale);
+    const int32_t missPixels = scale == 1.0 ? 5 : ScaledCount(10, scale);
     Board& board = m_engine.screenBoard;
     board.clear();
     board.reserve(kBoardCells);
@@ -45,7 +47,7 @@ void GameScreen::ReadBoard()
             const int32_t right = kCellRight + kCellPitch * column, bottom = kCellBottom + kCellPitch * row;
             const Rect cell = Layout(left, top, right, bottom);
             // The shot goes to the middle of the pixels wholly inside the cell.
-            const Rect inner = InnerScaledRect(m_origin, left, top, right, bottom, pageScale);
+            const Rect inner = InnerScaledRect(m_origin, left, top, right, bottom, scale);
             square s;
             s.x = inner.left + int32_t(inner.Width() / 2);
             s.y = inner.top + int32_t(inner.Height() / 2);

@@ -4,7 +4,7 @@
 
 #include "screen/GameScreen.h"
 
-#include "app/LoopState.h"
+#include "screen/ReaderState.h"
 
 #include <cctype>
 
@@ -152,14 +152,15 @@ bool GameScreen::ChooseGameWindow()
     const WindowHandle desktop = platform.DesktopWindow();
     m_window = 0;
 
-    if (lockedWindow != 0 && platform.IsWindow(lockedWindow) && platform.IsWindowVisible(lockedWindow) &&
-        !platform.IsMinimised(lockedWindow) && lockedWindow != desktop) {
-        m_window = lockedWindow;
+    const WindowHandle locked = readerState.lockedWindow;
+    if (locked != 0 && platform.IsWindow(locked) && platform.IsWindowVisible(locked) && !platform.IsMinimised(locked) &&
+        locked != desktop) {
+        m_window = locked;
         return true;
     }
 
     for (WindowHandle candidate : EnumerateCandidateWindows()) {
-        if (candidate != mainDialogWindow && candidate != desktop) {
+        if (candidate != m_ownWindow && candidate != desktop) {
             m_window = candidate;
             break;
         }
@@ -173,15 +174,15 @@ bool GameScreen::ChooseGameWindow()
     // the window of the previous pass: a window that has come to the front
     // since then has never shown the game and is not locked (the pass below
     // fails and the search starts again in it).
-    if (originKnown && lockedWindow == 0 && m_window == prevWindow) {
+    if (originKnown && readerState.lockedWindow == 0 && m_window == readerState.prevWindow) {
         WindowRect rect;
         platform.WindowRectOf(m_window, rect);
         ScreenPoint anchor{rect.left + m_origin.x, rect.top + m_origin.y};
         if (TopLevelAncestor(platform, platform.WindowFromPoint(anchor)) == m_window)
-            lockedWindow = m_window;
+            readerState.lockedWindow = m_window;
     }
-    if (originKnown && lockedWindow != m_window) {
-        lockedWindow = 0;
+    if (originKnown && readerState.lockedWindow != m_window) {
+        readerState.lockedWindow = 0;
         m_window = 0;
         return false;
     }

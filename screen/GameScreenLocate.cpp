@@ -5,36 +5,22 @@
 
 #include "screen/GameScreen.h"
 
-#include "app/LoopState.h"
 #include "game/ScreenState.h"
 #include "game/TemplateIds.h"
-#include "screen/CaptureMethod.h"
 #include "pixels/ColourSearch.h"
 #include "pixels/PageScale.h"
-#include "screen/ReaderColours.h"
 #include "pixels/TemplateSearch.h"
 #include "pixels/WindowCapture.h"
+#include "platform/PointerAndWaiting.h"
+#include "screen/CaptureMethod.h"
+#include "screen/ReaderColours.h"
+#include "screen/ReaderState.h"
 
 #include <algorithm>
 #include <chrono>
 #include <iterator>
 
 namespace {
-
-constexpr size_t kClassBufferChars = 100;
-
-// Browser zoom back to 100 % once per newly taken-up window, no sooner than
-// this after it was taken up.
-constexpr uint32_t kZoomResetDelayMs = 3000;
-
-// The page area the layout is made for.
-constexpr int32_t kPageWidth = 848;
-constexpr int32_t kPageHeight = 600;
-// In the app-frame browser the content must end this far below the home button.
-constexpr int32_t kContentBelowHomeButton = 520;
-// A first correction of both dimensions leaves the page this much too wide;
-// the next pass, seeing the right height, fixes the width.
-constexpr int32_t kFirstCorrectionExtraWidth = 5;
 
 constexpr int kHomeButtonTemplate = templates::kHomeButton;
 constexpr int kHomeButtonLoosePercent = 15;
@@ -117,13 +103,8 @@ const ElementOffsets kElementLayout[] = {
 };
 const Rect kUnusedElement{0, 10, 0, 10};
 
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // The 100 % length at the page's scale.
-int32_t S(int32_t length) { return ScaledOffset(length, pageScale); }
+int32_t S(int32_t length) { return ScaledOffset(length, readerState.pageScale); }
 
 // The region the anchor is looked for in this pass (window-relative, inclusive).
 Rect SearchRegion(int turn, int32_t w, int32_t h)
@@ -138,20 +119,14 @@ Rect SearchRegion(int turn, int32_t w, int32_t h)
     case 5: return Rect{w / 2 - kBandHalfWidth, 0, w / 2 + kBandHalfWidth, h};
     case 6: return Rect{0, h / 2 - kBandHalfWidth, w, h / 2 + kBandHalfWidth};
     default:
-        return Rect{anchorPoint.x - kConfirmHalfSize, anchorPoint.y - kConfirmHalfSize,
-                    anchorPoint.x + kConfirmHalfSize, anchorPoint.y + kConfirmHalfSize};
+        return Rect{readerState.anchorPoint.x - kConfirmHalfSize, readerState.anchorPoint.y - kConfirmHalfSize,
+                    readerState.anchorPoint.x + kConfirmHalfSize, readerState.anchorPoint.y + kConfirmHalfSize};
     }
-}
-
-// The app-frame window hosts the Edge browser when one of its descendants says so.
-bool IsEdgeFrame(WindowHandle window, const std::string& className)
-{
-    return Contains(className, "ApplicationFrameWindow") && FindDescendant(window, "Microsoft Edge", true) != 0;
 }
 
 } // namespace
 
-bool CaptureWindow(WindowHandle window)
+bool CaptureWindow(WindowHandle window, WindowHandle ownWindow)
 {
     Platform& platform = CurrentPlatform();
     WindowRect rect;
@@ -160,8 +135,8 @@ bool CaptureWindow(WindowHandle window)
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool captured = CaptureByMethods(window, rect, windowCapture);
-    captureMicroseconds +=
+    const bool captured = CaptureByMethods(window, rect, ownWindow, windowCapture);
+    readerState.captureMicroseconds +=
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     return captured;
 }
@@ -170,8 +145,8 @@ bool GameScreen::LocateGameArea()
 {
     // The user is dragging or clicking: do not race them.
     if (IsMouseButtonDown(false)) {
-        screenKind = kNoScreen;
-        return areaFound;
+        readerState.screenKind = kNoScreen;
+        return readerState.areaFound;
     }
     const bool found = LocatePass();
     m_obstacle = found ? ReadingObstacle::None : CaptureObstacle();
@@ -192,172 +167,99 @@ bool GameScreen::LocatePass()
 {
     Platform& platform = CurrentPlatform();
 
-    screenKind = kNoScreen;
+    readerState.screenKind = kNoScreen;
     WindowRect windowRect;
     // A window that closed since it was chosen has no rectangle to work with.
     if (!ChooseGameWindow() || !platform.WindowRectOf(m_window, windowRect)) {
-        areaFound = false;
+        readerState.areaFound = false;
         m_origin = Point{0, 0};
         return false;
     }
 
     // A moved window keeps its game area; a resized one must be searched again.
-    if (windowRect.Width() != prevWindowRect.Width() || windowRect.Height() != prevWindowRect.Height())
-        areaFound = false;
-    prevWindowRect = windowRect;
+    const WindowRect& before = readerState.prevWindowRect;
+    if (windowRect.Width() != before.Width() || windowRect.Height() != before.Height())
+        readerState.areaFound = false;
+    readerState.prevWindowRect = windowRect;
 
     const uint32_t now = platform.TickCount();
-    if (!locateStarted) {
-        locateStarted = true;
-        windowChangeTick = now;
+    if (!readerState.locateStarted) {
+        readerState.locateStarted = true;
+        readerState.windowChangeTick = now;
     }
-    if (m_window != prevWindow) {
-        areaFound = false;
+    if (m_window != readerState.prevWindow) {
+        readerState.areaFound = false;
         if (m_window != 0) {
-            zoomResetPending = true;
-            windowChangeTick = now;
+            readerState.zoomResetPending = true;
+            readerState.windowChangeTick = now;
         }
         // A new window: its dots per inch are the first guess of its page's scale.
-        pageScale = ScaleFromDpi(platform.WindowDpi(m_window));
-        pageScaleConfirmed = false;
-        scaleMissedPasses = 0;
+        readerState.pageScale = ScaleFromDpi(platform.WindowDpi(m_window));
+        readerState.pageScaleConfirmed = false;
+        readerState.scaleMissedPasses = 0;
     }
-    searchScale = pageScale;
 
     PrepareWindow(windowRect);
 
-    prevWindow = m_window;
-    regionTurn += 1;
-    if (regionTurn >= 7)
-        regionTurn = 1;
-    if (areaFound)
-        regionTurn = 7;
+    readerState.prevWindow = m_window;
+    readerState.regionTurn += 1;
+    if (readerState.regionTurn >= 7)
+        readerState.regionTurn = 1;
+    if (readerState.areaFound)
+        readerState.regionTurn = 7;
 
     const int32_t w = windowRect.Width();
     const int32_t h = windowRect.Height();
-    const Rect region = SearchRegion(regionTurn, w, h);
+    const Rect region = SearchRegion(readerState.regionTurn, w, h);
 
-    CaptureWindow(m_window);
+    CaptureWindow(m_window, m_ownWindow);
 
     // The page's home button sits at the window's right edge when the page
     // fills the browser; the next pass's page-size correction relies on it.
-    searchTolerance = kHomeButtonTolerance;
     const Rect homeStrip{w - S(55), S(70), w, S(375)};
-    homeButtonSeen = FindTemplateLoose(kHomeButtonTemplate, homeStrip, homeButtonPoint, kHomeButtonLoosePercent);
+    readerState.homeButtonSeen = FindTemplateLoose(kHomeButtonTemplate, homeStrip,
+                                                   SearchAtPageScale(kHomeButtonTolerance),
+                                                   readerState.homeButtonPoint, kHomeButtonLoosePercent);
 
     // A full round of regions at the scale in use comes before the others
     // are tried: a picture drawn at one scale can pass for another anchor
     // drawn at another.
-    const bool everyScale = !pageScaleConfirmed && scaleMissedPasses >= kMissedPassesBeforeRescale;
-    const double scaleBefore = pageScale;
+    const bool everyScale =
+        !readerState.pageScaleConfirmed && readerState.scaleMissedPasses >= kMissedPassesBeforeRescale;
+    const double scaleBefore = readerState.pageScale;
     int kind = everyScale ? FindAnchorAtAnyScale(region, w) : FindAnchor(region, w);
-    if (kind != kNoScreen && !pageScaleConfirmed)
+    if (kind != kNoScreen && !readerState.pageScaleConfirmed)
         kind = SettleScale(kind, scaleBefore, w);
-    if (kind == kNoScreen && ++scaleMissedPasses >= kMissedPassesBeforeRescale)
-        pageScaleConfirmed = false;
+    if (kind == kNoScreen && ++readerState.scaleMissedPasses >= kMissedPassesBeforeRescale)
+        readerState.pageScaleConfirmed = false;
     if (kind == kNoScreen) {
         m_origin = Point{0, 0};
-        areaFound = false;
-        searchTolerance = 0;
+        readerState.areaFound = false;
         return false;
     }
 
-    pageScaleConfirmed = true;
-    scaleMissedPasses = 0;
-    m_origin = anchorPoint;
+    readerState.pageScaleConfirmed = true;
+    readerState.scaleMissedPasses = 0;
+    m_origin = readerState.anchorPoint;
     LayOutElements();
-    screenKind = kind;
-    areaFound = true;
-    searchTolerance = 0;
+    readerState.screenKind = kind;
+    readerState.areaFound = true;
     return true;
 }
 
-// At most one of the two preparations per pass: the zoom reset when it is
-// due, otherwise the page-size correction. The correction trusts the home
-// button only when the previous pass saw it in this same window: after the
-// game's window closes or goes to the back, the next browser window taken up
-// is not resized on its account.
-void GameScreen::PrepareWindow(const WindowRect& windowRect)
+bool FindPlayAgain(const Rect& region, double scale, Point& found)
 {
-    if (SendZoomResetIfDue())
-        return;
-    // Only at a scale the page has shown or the window's own: a scale
-    // merely tried would resize the browser for a page it does not show.
-    Platform& platform = CurrentPlatform();
-    const bool scaleTrusted = pageScaleConfirmed || pageScale == ScaleFromDpi(platform.WindowDpi(m_window));
-    if (homeButtonSeen && scaleTrusted && m_window == prevWindow && platform.IsWindow(m_window))
-        CorrectPageSize(windowRect);
-}
-
-bool GameScreen::SendZoomResetIfDue()
-{
-    Platform& platform = CurrentPlatform();
-    if (!zoomResetPending || platform.ForegroundWindow() != m_window ||
-        uint32_t(platform.TickCount() - windowChangeTick) < kZoomResetDelayMs)
-        return false;
-
-    zoomResetPending = false;
-    const std::string className = platform.ClassNameOf(m_window, kClassBufferChars);
-    const bool browser = Contains(className, "IEFrame") || Contains(className, "Chrome_WidgetWin_1") ||
-                         Contains(className, "MozillaWindowClass") || IsEdgeFrame(m_window, className);
-    if (browser) {
-        // Ctrl+0, the browsers' shortcut for 100 % zoom; one record per call.
-        platform.SendInput({InputRecord::KeyRecord(kVkControl, 0)});
-        platform.SendInput({InputRecord::KeyRecord(kVkDigit0, 0)});
-        platform.SendInput({InputRecord::KeyRecord(kVkDigit0, kKeyUp)});
-        platform.SendInput({InputRecord::KeyRecord(kVkControl, kKeyUp)});
-    }
-    return true;
-}
-
-// Brings the page area of a Chromium-based browser to 848 x 600 by resizing
-// the whole window; the window keeps its place.
-void GameScreen::CorrectPageSize(const WindowRect& windowRect)
-{
-    Platform& platform = CurrentPlatform();
-    const std::string className = platform.ClassNameOf(m_window, kClassBufferChars);
-    if (!Contains(className, "Chrome_WidgetWin_1") && !IsEdgeFrame(m_window, className))
-        return;
-
-    // A page widget that closed between the search and the read gives no
-    // rectangle: no size can be computed from it.
-    WindowRect page;
-    int32_t wantedHeight = S(kPageHeight);
-    if (WindowHandle render = FindDescendant(m_window, "Chrome_RenderWidgetHostHWND", false)) {
-        if (!platform.WindowRectOf(render, page))
-            return;
-    } else if (WindowHandle core = FindDescendant(m_window, "Windows.UI.Core.CoreWindow", false)) {
-        if (!platform.WindowRectOf(core, page))
-            return;
-        wantedHeight = homeButtonPoint.y + windowRect.top - page.top + S(kContentBelowHomeButton);
-    } else {
-        return;
-    }
-
-    const int32_t targetWidth = windowRect.Width() - page.Width() + S(kPageWidth);
-    if (page.Height() != wantedHeight) {
-        platform.ResizeWindow(m_window, targetWidth + kFirstCorrectionExtraWidth,
-                              windowRect.Height() - page.Height() + wantedHeight);
-    } else if (page.Width() != S(kPageWidth)) {
-        platform.ResizeWindow(m_window, targetWidth, windowRect.Height());
-    }
-}
-
-bool FindPlayAgain(const Rect& region, Point& found)
-{
-    searchTolerance = kGameOverTolerance;
+    const SearchSettings settings{kGameOverTolerance, scale};
     bool seen = false;
     for (int id : kGameOverTemplates) {
-        if (FindTemplate(id, region, found)) {
+        if (FindTemplate(id, region, settings, found)) {
             seen = true;
             break;
         }
     }
-    searchTolerance = 0;
     if (!seen)
         return false;
 
-    const double scale = pageScale;
     const Rect textBox = ScaledRect(found, 35, -8, 140, 10, scale);
     const int32_t textPixels = ScaledCount(kTextBoxPixels, scale);
     const bool darkText = CountColour(readerColours.labelGrey, textBox, kTextBoxTolerance) >= textPixels ||
@@ -378,17 +280,17 @@ int GameScreen::FindAnchor(const Rect& region, int32_t windowWidth)
 // anchor is found stays the page's scale.
 int GameScreen::FindAnchorAtAnyScale(const Rect& region, int32_t windowWidth)
 {
-    const double guess = pageScale;
+    const double guess = readerState.pageScale;
     if (int kind = FindAnchor(region, windowWidth))
         return kind;
     for (double scale : kCommonScales) {
         if (scale == guess)
             continue;
-        pageScale = searchScale = scale;
+        readerState.pageScale = scale;
         if (int kind = FindAnchor(region, windowWidth))
             return kind;
     }
-    pageScale = searchScale = guess;
+    readerState.pageScale = guess;
     return kNoScreen;
 }
 
@@ -405,48 +307,50 @@ int GameScreen::SettleScale(int kind, double scaleBefore, int32_t windowWidth)
 {
     const double largest = *std::max_element(std::begin(kCommonScales), std::end(kCommonScales));
     const int32_t half = ScaledOffset(kConfirmHalfSize, largest);
-    const Rect box{anchorPoint.x - half, anchorPoint.y - half, anchorPoint.x + half, anchorPoint.y + half};
-    const double foundAt = pageScale;
-    const Point foundPoint = anchorPoint;
-    m_origin = anchorPoint;
+    const Point anchor = readerState.anchorPoint;
+    const Rect box{anchor.x - half, anchor.y - half, anchor.x + half, anchor.y + half};
+    const double foundAt = readerState.pageScale;
+    const Point foundPoint = readerState.anchorPoint;
+    m_origin = readerState.anchorPoint;
     LayOutElements();
     int bestSeen = CountElementsSeen(kind);
     double bestScale = foundAt;
     Point bestPoint = foundPoint;
     int bestKind = kind;
-    bool bestLeftThird = anchorLeftThird;
+    bool bestLeftThird = readerState.anchorLeftThird;
     for (double scale : kCommonScales) {
         if (scale == foundAt)
             continue;
-        pageScale = searchScale = scale;
+        readerState.pageScale = scale;
         const int found = FindAnchor(box, windowWidth);
         if (found == kNoScreen)
             continue;
-        m_origin = anchorPoint;
+        m_origin = readerState.anchorPoint;
         LayOutElements();
         const int seen = CountElementsSeen(found);
         if (seen > bestSeen) {
             bestSeen = seen;
             bestScale = scale;
-            bestPoint = anchorPoint;
+            bestPoint = readerState.anchorPoint;
             bestKind = found;
-            bestLeftThird = anchorLeftThird;
+            bestLeftThird = readerState.anchorLeftThird;
         }
     }
-    pageScale = searchScale = bestScale;
-    anchorPoint = bestPoint;
-    anchorLeftThird = bestLeftThird;
+    readerState.pageScale = bestScale;
+    readerState.anchorPoint = bestPoint;
+    readerState.anchorLeftThird = bestLeftThird;
     kind = bestKind;
 
-    m_origin = anchorPoint;
+    m_origin = readerState.anchorPoint;
     // The game area reaches past the page's edges (it spans what every kind
     // reads around its own anchor); only the part inside the window can show
     // the page, so that part must be on screen and uncovered.
     const Rect area = GameArea();
-    const Rect inWindow{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, prevWindowRect.Width() - 1),
-                        std::min(area.bottom, prevWindowRect.Height() - 1)};
-    if (kind == kNoScreen || (pageScale != scaleBefore && !AreaOnScreen(inWindow))) {
-        pageScale = searchScale = scaleBefore;
+    const WindowRect& windowRect = readerState.prevWindowRect;
+    const Rect inWindow{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, windowRect.Width() - 1),
+                        std::min(area.bottom, windowRect.Height() - 1)};
+    if (kind == kNoScreen || (readerState.pageScale != scaleBefore && !AreaOnScreen(inWindow))) {
+        readerState.pageScale = scaleBefore;
         return kNoScreen;
     }
     return kind;
@@ -454,20 +358,20 @@ int GameScreen::SettleScale(int kind, double scaleBefore, int32_t windowWidth)
 
 bool GameScreen::FindGameOverAnchor(const Rect& region, int32_t windowWidth)
 {
-    anchorLeftThird = false;
-    if (!FindPlayAgain(region, anchorPoint))
+    readerState.anchorLeftThird = false;
+    if (!FindPlayAgain(region, readerState.pageScale, readerState.anchorPoint))
         return false;
-    if (anchorPoint.x < windowWidth / 3)
-        anchorLeftThird = true;
+    if (readerState.anchorPoint.x < windowWidth / 3)
+        readerState.anchorLeftThird = true;
     return true;
 }
 
 int GameScreen::FindOtherAnchor(const Rect& region)
 {
-    searchTolerance = kAnchorTolerance;
+    const SearchSettings settings = SearchAtPageScale(kAnchorTolerance);
     for (const AnchorSet& set : kOtherAnchors) {
         for (int i = 0; i < set.count; ++i) {
-            if (FindTemplate(set.templates[i], region, anchorPoint))
+            if (FindTemplate(set.templates[i], region, settings, readerState.anchorPoint))
                 return set.kind;
         }
     }

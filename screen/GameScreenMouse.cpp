@@ -5,7 +5,6 @@
 
 #include "screen/GameScreen.h"
 
-#include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "game/Actions.h"
@@ -13,6 +12,8 @@
 #include "game/ScreenState.h"
 #include "platform/MonitorLayout.h"
 #include "platform/MouseMapping.h"
+#include "platform/PointerAndWaiting.h"
+#include "screen/ClickPermission.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -114,9 +115,10 @@ bool GameScreen::PerformActions(const std::vector<int32_t>& actions)
     for (size_t i = 0; i < actions.size(); ++i) {
         const int32_t code = actions[i];
         // Anything may have run during the previous pause: look afresh.
-        if (!autoPlay)
+        if (m_clickPermission == nullptr || !m_clickPermission->AutoPlay())
             return true;
-        if (code == ClickAction(element::kPlayAgain) && !ProgramSettings.alwaysPlayAgain && !playHintPending)
+        if (code == ClickAction(element::kPlayAgain) && !ProgramSettings.alwaysPlayAgain &&
+            !m_clickPermission->PlayHintPending())
             return true;
         if (!IsGameWindowForeground())
             return true;

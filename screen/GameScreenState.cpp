@@ -4,13 +4,14 @@
 
 #include "screen/GameScreen.h"
 
-#include "app/LoopState.h"
 #include "game/TemplateIds.h"
-#include "platform/MonitorLayout.h"
-#include "screen/CaptureMethod.h"
 #include "pixels/PageScale.h"
 #include "pixels/TemplateSearch.h"
 #include "pixels/WindowCapture.h"
+#include "platform/MonitorLayout.h"
+#include "platform/PointerAndWaiting.h"
+#include "screen/CaptureMethod.h"
+#include "screen/ReaderState.h"
 #include "textrecog/GlyphTemplates.h"
 
 #include <algorithm>
@@ -97,18 +98,21 @@ constexpr int32_t kScaledSearchMargin = 2;
 // The opponent's grid with a small margin (the picture the board display
 // shows), the grid's 100 cells alone (what must be on view for the grid to
 // be read), and the two counters above Play Again.
-Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, pageScale); }
-Rect CellsArea(Point o) { return ScaledRect(o, 218, -26, 484, 238, pageScale); }
+Rect BoardArea(Point o) { return ScaledRect(o, 215, -29, 488, 242, readerState.pageScale); }
+Rect CellsArea(Point o) { return ScaledRect(o, 218, -26, 484, 238, readerState.pageScale); }
 // The counters as rectangles of the 100 % page, relative to the origin.
 const Rect kTokensLayout{90, -65, 157, -50};
 const Rect kScoreLayout{77, -141, 166, -124};
-Rect AtPageScale(Point o, const Rect& r) { return ScaledRect(o, r.left, r.top, r.right, r.bottom, pageScale); }
+Rect AtPageScale(Point o, const Rect& r)
+{
+    return ScaledRect(o, r.left, r.top, r.right, r.bottom, readerState.pageScale);
+}
 Rect TokensArea(Point o) { return AtPageScale(o, kTokensLayout); }
 Rect ScoreArea(Point o) { return AtPageScale(o, kScoreLayout); }
 // Around the origin, every rectangle above and every element's: from the
 // side buttons on the left to the overlay buttons on the right, from the
 // score above to the first kind's button below.
-Rect ReadArea(Point o) { return ScaledRect(o, -233, -141, 721, 453, pageScale); }
+Rect ReadArea(Point o) { return ScaledRect(o, -233, -141, 721, 453, readerState.pageScale); }
 
 } // namespace
 
@@ -127,8 +131,8 @@ std::string GameScreen::ReadGameState()
     // reading nor the previous one.
     if (IsMouseButtonDown(false)) {
         // The user is holding the button: nothing is read while they act.
-        screenKind = kNoScreen;
-        return areaFound ? lastScreenState : BlankScreenState();
+        readerState.screenKind = kNoScreen;
+        return readerState.areaFound ? readerState.lastScreenState : BlankScreenState();
     }
     if (!LocatePass()) {
         m_obstacle = CaptureObstacle();
@@ -136,28 +140,28 @@ std::string GameScreen::ReadGameState()
     }
     m_obstacle = ReadingObstacle::None;
 
-    lastScreenState = BlankScreenState();
+    readerState.lastScreenState = BlankScreenState();
 
     // What the reading rests on must be what the game shows: a window in
     // front of the game, or the edge of the monitors, would be read as cells
     // or digits.
-    if (screenKind == kBoardScreen && !AreaOnScreen(CellsArea(m_origin))) {
+    if (readerState.screenKind == kBoardScreen && !AreaOnScreen(CellsArea(m_origin))) {
         m_obstacle = ObstacleOver(CellsArea(m_origin));
-        return lastScreenState;
+        return readerState.lastScreenState;
     }
-    if (screenKind == kGameOverScreen) {
+    if (readerState.screenKind == kGameOverScreen) {
         for (const Rect& counter : {TokensArea(m_origin), ScoreArea(m_origin)}) {
             if (!AreaOnScreen(counter)) {
                 m_obstacle = ObstacleOver(counter);
-                return lastScreenState;
+                return readerState.lastScreenState;
             }
         }
     }
 
-    if (screenKind == kBoardScreen) {
+    if (readerState.screenKind == kBoardScreen) {
         for (int position : kBoardScreenOrder) {
             if (position == element::kWeaponSelect)
-                lastScreenState[size_t(position)] = kShown;
+                readerState.lastScreenState[size_t(position)] = kShown;
             else
                 CheckElement(position);
         }
@@ -166,7 +170,7 @@ std::string GameScreen::ReadGameState()
     } else {
         // Off the board screen the engine keeps the grid it last saw.
         for (const KindElements& kind : kOtherKinds) {
-            if (kind.kind != screenKind)
+            if (kind.kind != readerState.screenKind)
                 continue;
             for (int i = 0; i < kind.count; ++i) {
                 if (kind.positions[i] == element::kPlayAgain)
@@ -178,13 +182,13 @@ std::string GameScreen::ReadGameState()
     }
 
     KeepElementSnapshots();
-    return lastScreenState;
+    return readerState.lastScreenState;
 }
 
 int GameScreen::CountElementsSeen(int kind)
 {
-    const std::string saved = lastScreenState;
-    lastScreenState = BlankScreenState();
+    const std::string saved = readerState.lastScreenState;
+    readerState.lastScreenState = BlankScreenState();
     if (kind == kBoardScreen) {
         for (int position : kBoardScreenOrder)
             if (position != element::kWeaponSelect)
@@ -200,8 +204,8 @@ int GameScreen::CountElementsSeen(int kind)
                 CheckElement(other.positions[i]);
         }
     }
-    const int seen = int(std::count(lastScreenState.begin(), lastScreenState.end(), kShown));
-    lastScreenState = saved;
+    const int seen = int(std::count(readerState.lastScreenState.begin(), readerState.lastScreenState.end(), kShown));
+    readerState.lastScreenState = saved;
     return seen;
 }
 
@@ -216,12 +220,11 @@ bool GameScreen::CheckElement(int position)
     bool seen = false;
     // At another scale the element's edges fall between screen pixels and
     // the origin is known to a pixel: the search looks a little wider.
-    const int32_t margin = pageScale == 1.0 ? 0 : kScaledSearchMargin;
+    const int32_t margin = readerState.pageScale == 1.0 ? 0 : kScaledSearchMargin;
     const Rect searched{rect.left - margin, rect.top - margin, rect.right + margin, rect.bottom + margin};
-    searchTolerance = check.tolerance;
+    const SearchSettings settings = SearchAtPageScale(check.tolerance);
     for (int i = 0; i < check.count && !seen; ++i)
-        seen = FindTemplate(check.templates[i], searched, found);
-    searchTolerance = 0;
+        seen = FindTemplate(check.templates[i], searched, settings, found);
     if (!seen)
         return false;
 
@@ -233,7 +236,7 @@ bool GameScreen::CheckElement(int position)
     // outside the copy and a click in it could land beyond the window.
     if (!IsInside24BitImage(windowCapture, rect))
         return false;
-    lastScreenState[size_t(position)] = kShown;
+    readerState.lastScreenState[size_t(position)] = kShown;
     return true;
 }
 
@@ -241,8 +244,8 @@ bool GameScreen::CheckElement(int position)
 // around `at` (the origin, or a button's picture found), at the page's scale.
 void GameScreen::PlaceElement(int position, Point at, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    m_elementRects[size_t(position)] = ScaledRect(at, left, top, right, bottom, pageScale);
-    m_clickRects[size_t(position)] = InnerScaledRect(at, left, top, right, bottom, pageScale);
+    m_elementRects[size_t(position)] = ScaledRect(at, left, top, right, bottom, readerState.pageScale);
+    m_clickRects[size_t(position)] = InnerScaledRect(at, left, top, right, bottom, readerState.pageScale);
 }
 
 // Play Again: searched in a wide box around the origin and taken only with
@@ -252,12 +255,12 @@ bool GameScreen::CheckPlayAgain()
 {
     PlaceElement(element::kPlayAgain, m_origin, -82, -66, 216, 86);
     Point found;
-    if (!FindPlayAgain(m_elementRects[element::kPlayAgain], found))
+    if (!FindPlayAgain(m_elementRects[element::kPlayAgain], readerState.pageScale, found))
         return false;
     PlaceElement(element::kPlayAgain, found, 30, -12, 152, 15);
     if (!IsInside24BitImage(windowCapture, m_elementRects[element::kPlayAgain]))
         return false;
-    lastScreenState[element::kPlayAgain] = kShown;
+    readerState.lastScreenState[element::kPlayAgain] = kShown;
     return true;
 }
 
@@ -266,14 +269,14 @@ Rect GameScreen::GameArea() const
     if (!IsGameAreaKnown())
         return Rect{0, 0, -1, -1};
     const Rect area = ReadArea(m_origin);
-    const int32_t margin = pageScale == 1.0 ? 0 : kScaledSearchMargin;
+    const int32_t margin = readerState.pageScale == 1.0 ? 0 : kScaledSearchMargin;
     return Rect{area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
 }
 
 void GameScreen::KeepElementSnapshots()
 {
-    for (size_t i = 0; i < size_t(kScreenStateLength) && i < lastScreenState.size(); ++i) {
-        if (lastScreenState[i] == kShown && !elementSnapshots[i].IsValid())
+    for (size_t i = 0; i < size_t(kScreenStateLength) && i < readerState.lastScreenState.size(); ++i) {
+        if (readerState.lastScreenState[i] == kShown && !elementSnapshots[i].IsValid())
             elementSnapshots[i] = CaptureRegion(m_elementRects[i]);
     }
 }
@@ -285,7 +288,7 @@ int32_t GameScreen::ReadCounter(const Rect& layout)
     if (!AreaOnScreen(AtPageScale(m_origin, layout)))
         return -1;
     m_recog.Init(m_window, m_origin.x, m_origin.y, kCounterGlyphSet);
-    const std::string text = m_recog.ReadScaledText(layout, pageScale, kCounterInk, kCounterBackground,
+    const std::string text = m_recog.ReadScaledText(layout, readerState.pageScale, kCounterInk, kCounterBackground,
                                                      kCounterTolerance, 1, true);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return -1;
@@ -324,12 +327,15 @@ ReadingObstacle GameScreen::ObstacleOver(const Rect& rect) const
     WindowRect window;
     if (!CurrentPlatform().WindowRectOf(m_window, window))
         return ReadingObstacle::None;
-    return ScreenObstacle(m_window, WindowRect{window.left + rect.left, window.top + rect.top,
-                                               window.left + rect.right + 1, window.top + rect.bottom + 1});
+    return ScreenObstacle(m_window,
+                          WindowRect{window.left + rect.left, window.top + rect.top, window.left + rect.right + 1,
+                                     window.top + rect.bottom + 1},
+                          m_ownWindow);
 }
 
 ReadingObstacle CaptureObstacle()
 {
+    const CaptureReport& lastCapture = readerState.capture.lastCapture;
     if (!lastCapture.allBlank)
         return ReadingObstacle::None;
     // The screen copy would have shown the game but for a window in front

@@ -1,10 +1,11 @@
 #include "screen/TemplateCutter.h"
 
 #include "pixels/ColourSearch.h"
-#include "screen/GameScreen.h"
-#include "screen/TemplatePlaces.h"
 #include "pixels/TemplateSearch.h"
 #include "pixels/WindowCapture.h"
+#include "screen/GameScreen.h"
+#include "screen/ReaderState.h"
+#include "screen/TemplatePlaces.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -169,13 +170,12 @@ bool FindShotOrigin(const CxImage& image, int kind, Point& origin)
     const Rect whole{0, 0, image.Width() - 1, image.Height() - 1};
     bool found = false;
     if (kind == kGameOverKind) {
-        found = FindPlayAgain(whole, origin);
+        found = FindPlayAgain(whole, readerState.pageScale, origin);
     } else {
-        searchTolerance = ToleranceOf(kind);
+        const SearchSettings settings{ToleranceOf(kind), readerState.pageScale};
         for (const TemplatePlace& p : TemplatePlaces())
             if (!found && p.kind == kind && p.IsAnchor())
-                found = FindTemplate(p.id, whole, origin);
-        searchTolerance = 0;
+                found = FindTemplate(p.id, whole, settings, origin);
     }
     windowCapture.Free();
     return found;
@@ -248,7 +248,8 @@ std::vector<std::string> CheckPack(const std::vector<Screenshot>& shots, const C
             windowCapture = shot.image;
             Point found{0, 0};
             const Point o = shot.origin;
-            if (!FindPlayAgain(Rect{o.x - 25, o.y - 25, o.x + 25, o.y + 25}, found) || found.x != o.x ||
+            if (!FindPlayAgain(Rect{o.x - 25, o.y - 25, o.x + 25, o.y + 25}, readerState.pageScale, found) ||
+                found.x != o.x ||
                 found.y != o.y)
                 failures.push_back(shot.name + ": Play Again is not taken with the pack's colours");
             windowCapture.Free();

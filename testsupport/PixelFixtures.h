@@ -60,19 +60,11 @@ inline void Paste(CxImage& image, const CxImage& picture, int32_t x, int32_t y)
             Put(image, x + i, y + j, Get(picture, i, j));
 }
 
-// Installs a capture for one test and leaves no capture and tolerance 0 behind.
+// Installs a capture for one test and leaves no capture behind.
 class ScopedCapture {
 public:
-    explicit ScopedCapture(CxImage capture)
-    {
-        windowCapture = std::move(capture);
-        searchTolerance = 0;
-    }
-    ~ScopedCapture()
-    {
-        windowCapture.Free();
-        searchTolerance = 0;
-    }
+    explicit ScopedCapture(CxImage capture) { windowCapture = std::move(capture); }
+    ~ScopedCapture() { windowCapture.Free(); }
     ScopedCapture(const ScopedCapture&) = delete;
     ScopedCapture& operator=(const ScopedCapture&) = delete;
 };

@@ -34,13 +34,10 @@ int32_t ScanWidth(const PixelRows& rows, const Rect& rect)
 // hold the exact text colour.
 bool InkedRows(const CxImage& picture, int32_t s, int32_t e, uint32_t textColour, int32_t& first, int32_t& last)
 {
-    int saved = searchTolerance;
-    searchTolerance = 0;
     Point top, bottom;
     Rect columns{s, 0, e + 1, picture.Height()};
-    bool found = FindColour(picture, textColour, columns, false, top) &&
-                 FindColour(picture, textColour, columns, true, bottom);
-    searchTolerance = saved;
+    bool found = FindColour(picture, textColour, columns, 0, false, top) &&
+                 FindColour(picture, textColour, columns, 0, true, bottom);
     first = top.y;
     last = bottom.y;
     return found;

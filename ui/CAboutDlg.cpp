@@ -3,6 +3,7 @@
 #include "app/FleetLearning.h"
 #include "screen/CaptureMethod.h"
 #include "screen/GameScreen.h"
+#include "screen/ReaderState.h"
 #include "screen/TemplatePack.h"
 #include "support/ShellOpen.h"
 #include "support/WebAddresses.h"

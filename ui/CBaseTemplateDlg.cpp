@@ -2,6 +2,7 @@
 
 #include "app/DpiSizing.h"
 #include "app/FleetLearning.h"
+#include "app/LoopClickPermission.h"
 #include "app/LoopState.h"
 #include "app/MainWindowClose.h"
 #include "app/StartupSeed.h"
@@ -88,6 +89,10 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     PlayStartupSound();
 
     mainDialogWindow = reinterpret_cast<WindowHandle>(dialog);
+    // The reader never takes this window for the game, and clicks only
+    // while the loop's mode flags allow it.
+    m_screen.SetOwnWindow(mainDialogWindow);
+    m_screen.SetClickPermission(&LoopClickPermission());
     m_tray.Fill(dialog, WM_TRAY_NOTIFY, LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP)));
 
     for (const ButtonPlace& place : kButtonPlaces)

@@ -1,8 +1,9 @@
 #include "ui/CTeachScreensDlg.h"
 
+#include "app/LoopState.h"
+#include "pixels/WindowCapture.h"
 #include "screen/GameScreen.h"
 #include "screen/TemplatePack.h"
-#include "pixels/WindowCapture.h"
 #include "resources/DialogIds.h"
 #include "ui/framework/GdiHandles.h"
 
@@ -36,7 +37,7 @@ BOOL CTeachScreensDlg::OnInitDialog()
     CModalDialog::OnInitDialog();
     // The reader copies the window again on its next pass, so taking the
     // shared capture here costs it nothing.
-    if (m_gameWindow != 0 && CaptureWindow(WindowHandle(m_gameWindow)))
+    if (m_gameWindow != 0 && CaptureWindow(WindowHandle(m_gameWindow), mainDialogWindow))
         m_picture = windowCapture;
     HWND list = GetDlgItem(IDC_TEACH_KIND);
     for (const TeachKind& kind : TeachKinds())

@@ -6,6 +6,7 @@
 #include "app/EngineAdvisor.h"
 #include "app/ActivityText.h"
 #include "app/GameScreenReader.h"
+#include "app/LoopClickPermission.h"
 #include "app/tests/LoopRig.h"
 #include "testsupport/SimulatedGame.h"
 #include "screen/tests/GameScreenFixture.h"
@@ -26,6 +27,10 @@ protected:
         ProgramSettings.playSpeed = 1;
         engine.clock.calendarSeconds = [] { return 7u; }; // the same searches on every run
         desktop.SetTickCount(50000);
+        // As the main dialog hands them over: the loop's flags decide the
+        // clicks, and the dialog is never taken for the game.
+        screen->SetClickPermission(&LoopClickPermission());
+        screen->SetOwnWindow(loop.dialogWindow);
         loop.beforeAdvance = [this] {
             while (engine.searching.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

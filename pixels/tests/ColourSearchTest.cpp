@@ -89,7 +89,7 @@ TEST(FindColour, ScansRowsFromTheTopOrTheBottomEachFromTheLeft)
     };
     for (const Case& c : cases) {
         Point found{77, 77};
-        EXPECT_EQ(FindColour(image, kRed, c.range, c.fromBottom, found), c.result) << c.name;
+        EXPECT_EQ(FindColour(image, kRed, c.range, 0, c.fromBottom, found), c.result) << c.name;
         EXPECT_EQ(found, c.found) << c.name;
     }
 }
@@ -114,20 +114,19 @@ TEST(FindColour, StartAtOrBeyondTheImageLeavesThePoint)
     };
     for (const Case& c : cases) {
         Point found{77, 77};
-        EXPECT_FALSE(FindColour(*c.image, kRed, c.range, false, found)) << c.name;
+        EXPECT_FALSE(FindColour(*c.image, kRed, c.range, 0, false, found)) << c.name;
         EXPECT_EQ(found, (Point{77, 77})) << c.name;
     }
 }
 
-TEST(FindColour, UsesTheSearchTolerance)
+TEST(FindColour, UsesTheTolerance)
 {
     CxImage image = Solid(4, 4, kWhite);
     Put(image, 2, 1, RgbColour(225, 5, 15)); // each channel 25 off red
     ScopedCapture scope{CxImage()};
     Point found;
-    EXPECT_FALSE(FindColour(image, kRed, Rect{0, 0, 4, 4}, false, found));
-    searchTolerance = 25;
-    EXPECT_TRUE(FindColour(image, kRed, Rect{0, 0, 4, 4}, false, found));
+    EXPECT_FALSE(FindColour(image, kRed, Rect{0, 0, 4, 4}, 0, false, found));
+    EXPECT_TRUE(FindColour(image, kRed, Rect{0, 0, 4, 4}, 25, false, found));
     EXPECT_EQ(found, (Point{2, 1}));
 }
 

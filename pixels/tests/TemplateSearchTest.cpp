@@ -33,13 +33,13 @@ TEST(FindTemplate, TemplateEqualToTheRegionIsFoundAtItsCentre)
     ScopedCapture scope(capture);
 
     Point found = kUntouched;
-    ASSERT_TRUE(FindTemplate(t, Rect{12, 9, 18, 13}, found));
+    ASSERT_TRUE(FindTemplate(t, Rect{12, 9, 18, 13}, 0, found));
     EXPECT_EQ(found, (Point{12 + 3, 9 + 2}));
 
     // One column or one row short of the template: not found, point untouched.
     for (Rect small : {Rect{12, 9, 17, 13}, Rect{12, 9, 18, 12}, Rect{13, 9, 18, 13}}) {
         found = kUntouched;
-        EXPECT_FALSE(FindTemplate(t, small, found));
+        EXPECT_FALSE(FindTemplate(t, small, 0, found));
         EXPECT_EQ(found, kUntouched);
     }
 }
@@ -63,7 +63,7 @@ TEST(FindTemplate, TopmostThenLeftmostMatchWins)
             Paste(capture, t, p.x, p.y);
         ScopedCapture scope(capture);
         Point found;
-        ASSERT_TRUE(FindTemplate(t, Rect{0, 0, 39, 29}, found)) << c.name;
+        ASSERT_TRUE(FindTemplate(t, Rect{0, 0, 39, 29}, 0, found)) << c.name;
         EXPECT_EQ(found, (Point{c.expectedCorner.x + 1, c.expectedCorner.y + 1})) << c.name;
     }
 }
@@ -76,7 +76,7 @@ TEST(FindTemplate, ResultIsWindowRelativeForAnOffsetRegion)
     Paste(capture, t, 41, 33); // inside
     ScopedCapture scope(capture);
     Point found;
-    ASSERT_TRUE(FindTemplate(t, Rect{20, 30, 59, 49}, found));
+    ASSERT_TRUE(FindTemplate(t, Rect{20, 30, 59, 49}, 0, found));
     EXPECT_EQ(found, (Point{42, 34}));
 }
 
@@ -97,9 +97,8 @@ TEST(FindTemplate, EachChannelMatchesUpToTheTolerance)
         Paste(capture, t, 3, 3);
         Put(capture, 5, 4, RgbColour(uint8_t(100 + c.dr), uint8_t(120 + c.dg), uint8_t(140 + c.db)));
         ScopedCapture scope(capture);
-        searchTolerance = 25;
         Point found;
-        EXPECT_EQ(FindTemplate(t, Rect{0, 0, 9, 9}, found), c.found) << c.dr << " " << c.dg << " " << c.db;
+        EXPECT_EQ(FindTemplate(t, Rect{0, 0, 9, 9}, 25, found), c.found) << c.dr << " " << c.dg << " " << c.db;
     }
 }
 
@@ -112,16 +111,16 @@ TEST(FindTemplate, PixelsBeyondTheCaptureReadAsBlack)
 
     // Same match whether the region lies inside the capture or reaches beyond it.
     Point inside, beyond;
-    ASSERT_TRUE(FindTemplate(t, Rect{10, 10, 19, 19}, inside));
-    ASSERT_TRUE(FindTemplate(t, Rect{10, 10, 30, 25}, beyond));
+    ASSERT_TRUE(FindTemplate(t, Rect{10, 10, 19, 19}, 0, inside));
+    ASSERT_TRUE(FindTemplate(t, Rect{10, 10, 30, 25}, 0, beyond));
     EXPECT_EQ(inside, beyond);
 
     // A black template fits only beyond the capture; the first candidate is the region's corner.
     CxImage black = Solid(2, 2, 0);
     Point found;
-    ASSERT_TRUE(FindTemplate(black, Rect{-4, -3, 5, 5}, found));
+    ASSERT_TRUE(FindTemplate(black, Rect{-4, -3, 5, 5}, 0, found));
     EXPECT_EQ(found, (Point{-3, -2}));
-    EXPECT_FALSE(FindTemplate(black, Rect{0, 0, 19, 19}, found));
+    EXPECT_FALSE(FindTemplate(black, Rect{0, 0, 19, 19}, 0, found));
 }
 
 TEST(FindTemplate, BadInputIsNotFoundAndLeavesThePoint)
@@ -152,13 +151,13 @@ TEST(FindTemplate, BadInputIsNotFoundAndLeavesThePoint)
     for (const Case& c : cases) {
         ScopedCapture scope(c.withCapture ? capture : CxImage());
         Point found = kUntouched;
-        EXPECT_FALSE(FindTemplate(c.id, c.region, found)) << c.name;
-        EXPECT_FALSE(FindTemplateLoose(c.id, c.region, found, 15)) << c.name;
+        EXPECT_FALSE(FindTemplate(c.id, c.region, SearchSettings{}, found)) << c.name;
+        EXPECT_FALSE(FindTemplateLoose(c.id, c.region, SearchSettings{}, found, 15)) << c.name;
         EXPECT_EQ(found, kUntouched) << c.name;
     }
     ScopedCapture scope(capture);
     Point found;
-    EXPECT_TRUE(FindTemplate(500, Rect{0, 0, 29, 29}, found));
+    EXPECT_TRUE(FindTemplate(500, Rect{0, 0, 29, 29}, SearchSettings{}, found));
     EXPECT_EQ(found, (Point{5, 5}));
 }
 
@@ -192,12 +191,11 @@ TEST(FindTemplateLoose, SeventyNineFailingPixelsMatchEightyDoNot)
             Put(capture, x, y, c ^ 0x00008000u);
         }
         ScopedCapture scope(capture);
-        searchTolerance = 50;
         Point found = kUntouched;
         bool expected = failing <= 79;
-        EXPECT_EQ(FindTemplateLoose(t, Rect{0, 0, 22, 22}, found, 15), expected) << failing;
+        EXPECT_EQ(FindTemplateLoose(t, Rect{0, 0, 22, 22}, 50, found, 15), expected) << failing;
         EXPECT_EQ(found, (expected ? Point{11, 11} : kUntouched)) << failing;
-        EXPECT_EQ(FindTemplate(t, Rect{0, 0, 22, 22}, found), failing == 0) << failing;
+        EXPECT_EQ(FindTemplate(t, Rect{0, 0, 22, 22}, 50, found), failing == 0) << failing;
     }
 }
 
@@ -209,9 +207,9 @@ TEST(FindTemplateLoose, KeepsTheSearchOrderAndAFullBudgetTakesTheFirstCandidate)
     Paste(capture, t, 3, 6);
     ScopedCapture scope(capture);
     Point found;
-    ASSERT_TRUE(FindTemplateLoose(t, Rect{0, 0, 19, 9}, found, 0));
+    ASSERT_TRUE(FindTemplateLoose(t, Rect{0, 0, 19, 9}, 0, found, 0));
     EXPECT_EQ(found, (Point{13, 3}));
-    ASSERT_TRUE(FindTemplateLoose(t, Rect{0, 0, 19, 9}, found, 100));
+    ASSERT_TRUE(FindTemplateLoose(t, Rect{0, 0, 19, 9}, 0, found, 100));
     EXPECT_EQ(found, (Point{1, 1}));
 }
 
@@ -275,17 +273,16 @@ TEST(FindTemplate, AgreesWithAPlainSearchOnRandomPictures)
         const int percent = below(40);
 
         ScopedCapture scope(capture);
-        searchTolerance = tolerance;
         const std::string what = "round " + std::to_string(round);
 
         Point expected = kUntouched, found = kUntouched;
         bool expectedOk = PlainSearch(capture, t, region, tolerance, 0, expected);
-        EXPECT_EQ(FindTemplate(t, region, found), expectedOk) << what;
+        EXPECT_EQ(FindTemplate(t, region, tolerance, found), expectedOk) << what;
         EXPECT_EQ(found, expected) << what;
 
         expected = found = kUntouched;
         expectedOk = PlainSearch(capture, t, region, tolerance, LooseBudget(percent, tw, th), expected);
-        EXPECT_EQ(FindTemplateLoose(t, region, found, percent), expectedOk) << what;
+        EXPECT_EQ(FindTemplateLoose(t, region, tolerance, found, percent), expectedOk) << what;
         EXPECT_EQ(found, expected) << what;
         ++(expectedOk ? matched : unmatched);
     }

@@ -64,7 +64,7 @@ protected:
             if (e.down && clicked.x < 0)
                 clicked = e.windowPoint;
         });
-        autoPlay = true;
+        permission.autoPlay = true;
         for (int step = 0; step < 20 && clicked.x < 0; ++step) {
             if (!screen->IsGameAreaKnown())
                 screen->LocateGameArea();
@@ -74,7 +74,7 @@ protected:
             for (int wait = 0; wait < 5000 && engine.searching.load(); ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        autoPlay = false;
+        permission.autoPlay = false;
         return clicked;
     }
 
@@ -140,28 +140,28 @@ TEST_F(CaptureFallbackTest, TheWayThatWorkedIsKeptUntilItFails)
 {
     OpenGame(sim::DefaultSituation(4));
     desktop.SetWindowCopyColour(game, WindowCopy::OwnContext, 0x000000);
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(CaptureStatus(), "Capture: screen copy");
 
     // Kept: the next captures go to the screen first, the own copy untried.
     int ownCopies = 0;
     desktop.OnCall([&](const std::string& operation) { ownCopies += operation == "CopyWindow" ? 1 : 0; });
-    ASSERT_TRUE(CaptureWindow(game));
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(ownCopies, 0);
 
     // The own copy works again, but the kept way is not left while it works.
     desktop.ClearWindowCopyColour(game, WindowCopy::OwnContext);
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(ownCopies, 0);
 
     // The screen copy fails once: the ways are tried from the first again,
     // and the first is kept from then on.
     desktop.FailGrabs(1);
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(CaptureStatus(), "Capture: window copy");
     EXPECT_EQ(ownCopies, 1);
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(ownCopies, 2);
     desktop.OnCall(nullptr);
 }
@@ -175,12 +175,12 @@ TEST_F(CaptureFallbackTest, AForcedWayIsTheOnlyOneTried)
     } ways[] = {{"own", "Capture: window copy"}, {"screen", "Capture: screen copy"}, {"print", "Capture: window print"}};
     for (const auto& way : ways) {
         ForceCaptureMethod(CaptureMethodFromName(way.name));
-        ASSERT_TRUE(CaptureWindow(game)) << way.name;
+        ASSERT_TRUE(CaptureWindow(game, 0)) << way.name;
         EXPECT_EQ(CaptureStatus(), way.status);
     }
     // Forced to the own copy, a blank one is not replaced by another way.
     ForceCaptureMethod(CaptureMethodFromName("own"));
     desktop.SetWindowCopyColour(game, WindowCopy::OwnContext, 0x000000);
-    EXPECT_FALSE(CaptureWindow(game));
+    EXPECT_FALSE(CaptureWindow(game, 0));
     EXPECT_EQ(CaptureMethodFromName("gpu"), -1);
 }

@@ -29,7 +29,7 @@ protected:
                 presses.back().upTick = desktop.TickCount();
         });
         desktop.SetCursorPosition(ScreenPoint{500, 400});
-        autoPlay = true;
+        permission.autoPlay = true;
     }
 
     static bool Inside(const Point& p, const Rect& r)
@@ -119,9 +119,9 @@ TEST_F(ActionsTest, RulesThatStopTheList)
     WindowHandle other = AddAppWindow("AppWindowClass", "Other", WindowRect{0, 0, 100, 100});
     for (const Case& c : cases) {
         presses.clear();
-        autoPlay = c.autoPlayOn;
+        permission.autoPlay = c.autoPlayOn;
         ProgramSettings.alwaysPlayAgain = c.alwaysPlayAgain;
-        playHintPending = c.hintPending;
+        permission.playHintPending = c.hintPending;
         desktop.SetForeground(c.inFront ? game : other);
         desktop.SetPhysicalButton(0, c.buttonHeld);
         // Element 8's rectangle as laid out lies on the board screen too.
@@ -148,7 +148,7 @@ TEST_F(ActionsTest, AutoPlaySwitchedOffDuringAPauseStopsTheRest)
     sim::GameSituation s = sim::DefaultSituation(4);
     s.elements[4] = s.elements[5] = true;
     Start(s);
-    desktop.OnPump([] { autoPlay = false; });
+    desktop.OnPump([this] { permission.autoPlay = false; });
     screen->PerformActions({4, 5, 11});
     EXPECT_EQ(presses.size(), 1u);
 }

@@ -98,13 +98,13 @@ TEST_F(ReaderTest, TheFrontmostEligibleWindowIsChosenUntilTheGameIsKnown)
     desktop.BringToFront(first);
     ASSERT_TRUE(screen->ChooseGameWindow());
     EXPECT_EQ(screen->Window(), first);
-    EXPECT_EQ(lockedWindow, 0u);
+    EXPECT_EQ(readerState.lockedWindow, 0u);
 }
 
 TEST_F(ReaderTest, TheMainDialogIsNeverChosen)
 {
     WindowHandle game = AddAppWindow();
-    mainDialogWindow = AddAppWindow("KeelmateMain", "Keelmate");
+    screen->SetOwnWindow(AddAppWindow("KeelmateMain", "Keelmate"));
     ASSERT_TRUE(screen->ChooseGameWindow());
     EXPECT_EQ(screen->Window(), game);
 

@@ -113,7 +113,7 @@ TEST_F(EndToEndTest, TheReaderAndTheEngineSinkTheFleet)
         }
         ++strayClicks;
     });
-    autoPlay = true;
+    permission.autoPlay = true;
 
     for (int step = 0; step < 1000 && !sea.FleetSunk(); ++step) {
         const std::string state = screen->ReadGameState();

@@ -37,7 +37,7 @@ protected:
             if (e.down)
                 clicks.push_back(e.windowPoint);
         });
-        autoPlay = true;
+        permission.autoPlay = true;
         for (int step = 0; step < steps && clicks.empty(); ++step) {
             const std::vector<int32_t> actions = engine.Decide(screen->ReadGameState());
             if (!actions.empty()) {
@@ -197,7 +197,7 @@ TEST_F(ExposureTest, ACoveredBoardOrCounterIsNotRead)
             auto cover = [&] {
                 const WindowHandle w = desktop.AddWindow(c.ownDialog ? "#32770" : "Notification", "Cover", OnScreen(r));
                 if (c.ownDialog)
-                    mainDialogWindow = w;
+                    screen->SetOwnWindow(w);
                 return w;
             };
             WindowHandle w = fromTheStart ? cover() : 0;
@@ -219,7 +219,7 @@ TEST_F(ExposureTest, ACoveredBoardOrCounterIsNotRead)
 
             // The cover goes: the reading is whole again.
             desktop.DestroyWindow(w);
-            mainDialogWindow = 0;
+            screen->SetOwnWindow(0);
             const std::string state = screen->ReadGameState();
             EXPECT_EQ(state[c.kind == 4 ? element::kWeaponSelect : element::kPlayAgain], kShown) << what;
             if (c.kind == 4)
@@ -245,10 +245,9 @@ TEST_F(ExposureTest, WindowsThatCoverNothingReadTheGame)
 }
 
 // Every way a reading can fail still gives 33 characters that the engine
-// takes, even before the dialog has filled blankScreenState.
+// takes; the reader builds them itself, needing nothing the dialog fills.
 TEST_F(ExposureTest, EveryFailedReadingIsThirtyThreeCharacters)
 {
-    blankScreenState.clear();
     Restart();
     auto check = [this](const std::string& state, const std::string& what) {
         EXPECT_EQ(state.size(), size_t(kScreenStateLength)) << what;
@@ -300,7 +299,7 @@ TEST_F(ExposureTest, TheButtonIsReadOncePerReading)
         const std::string during = screen->ReadGameState();
         desktop.OnCall(nullptr);
         EXPECT_EQ(during, before) << (pressed ? "pressed" : "released") << " during the reading";
-        EXPECT_EQ(lastScreenState, before) << (pressed ? "pressed" : "released") << " during the reading";
+        EXPECT_EQ(readerState.lastScreenState, before) << (pressed ? "pressed" : "released") << " during the reading";
         desktop.SetPhysicalButton(0, false);
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 // A fresh simulated desktop, reader and engine for every test, with the
-// process-wide state of the reader and the loop put back to its start.
+// process-wide state of the reader put back to its start and auto-play off.
 
-#include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
-#include "pixels/TemplateStore.h"
+#include "screen/ReaderState.h"
+#include "screen/tests/TestClickPermission.h"
 #include "settings/ProgramSettings.h"
 #include "sim/ScenePainter.h"
 
@@ -19,11 +20,8 @@ class ReaderTest : public ::testing::Test {
 protected:
     ReaderTest() : desktop(1920, 1080), installed(desktop)
     {
-        FillBlankScreenState();
         ResetReaderState();
-        autoPlay = false;
-        playHintPending = false;
-        mainDialogWindow = 0;
+        screen->SetClickPermission(&permission);
         ProgramSettings = ProgramSettingsRecord{};
         SeedRandom(1);
         // The game's pictures from the source tree, both as the reader's
@@ -43,6 +41,7 @@ protected:
         screen.reset();
         ResetReaderState();
         screen.emplace(engine);
+        screen->SetClickPermission(&permission);
     }
 
     // A plain top-level window that passes every eligibility rule.
@@ -55,6 +54,7 @@ protected:
     SimDesktop desktop;
     ScopedPlatform installed;
     Engine engine;
+    TestClickPermission permission;
     std::optional<GameScreen> screen{std::in_place, engine};
 };
 

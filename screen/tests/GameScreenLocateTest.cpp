@@ -99,7 +99,7 @@ TEST_F(GameTest, EveryKindIsFoundFromAColdStartWithinSixPasses)
                                       " at " + std::to_string(ExpectedOrigin().x) + "," +
                                       std::to_string(ExpectedOrigin().y);
             ASSERT_NE(PassesToFind(6), 0) << where;
-            EXPECT_EQ(screenKind, kind) << where;
+            EXPECT_EQ(readerState.screenKind, kind) << where;
             EXPECT_EQ(screen->Origin(), ExpectedOrigin()) << where;
             EXPECT_TRUE(screen->IsGameAreaKnown());
         }
@@ -111,10 +111,10 @@ TEST_F(GameTest, NothingIsFoundOnAnEmptyWindow)
     AddAppWindow();
     for (int pass = 0; pass < 7; ++pass)
         EXPECT_FALSE(screen->LocateGameArea());
-    EXPECT_EQ(screenKind, 0);
+    EXPECT_EQ(readerState.screenKind, 0);
     EXPECT_FALSE(screen->IsGameAreaKnown());
     // The passes went round the six regions.
-    EXPECT_EQ(regionTurn, 1);
+    EXPECT_EQ(readerState.regionTurn, 1);
 }
 
 TEST_F(GameTest, OnceFoundOnlyTheBoxAroundTheAnchorIsSearched)
@@ -124,9 +124,9 @@ TEST_F(GameTest, OnceFoundOnlyTheBoxAroundTheAnchorIsSearched)
     const Point origin = screen->Origin();
 
     ASSERT_TRUE(screen->LocateGameArea());
-    EXPECT_EQ(regionTurn, 7);
+    EXPECT_EQ(readerState.regionTurn, 7);
     EXPECT_EQ(screen->Origin(), origin);
-    EXPECT_TRUE(areaFound);
+    EXPECT_TRUE(readerState.areaFound);
 
     // Moved a little within the page: still inside the box.
     sim::GameSituation s = situation;
@@ -140,7 +140,7 @@ TEST_F(GameTest, OnceFoundOnlyTheBoxAroundTheAnchorIsSearched)
     s.originX += 40;
     Show(s);
     EXPECT_FALSE(screen->LocateGameArea());
-    EXPECT_FALSE(areaFound);
+    EXPECT_FALSE(readerState.areaFound);
     EXPECT_FALSE(screen->IsGameAreaKnown());
 }
 
@@ -156,17 +156,17 @@ TEST_F(GameTest, AMoveKeepsTheAreaAndAResizeStartsTheSearchAgain)
     moved.bottom += 11;
     desktop.SetRect(game, moved);
     ASSERT_TRUE(screen->LocateGameArea());
-    EXPECT_TRUE(areaFound);
-    EXPECT_EQ(regionTurn, 7);
+    EXPECT_TRUE(readerState.areaFound);
+    EXPECT_EQ(readerState.regionTurn, 7);
 
     // One pixel wider: the quarters are searched again from the first.
     WindowRect wider = moved;
     wider.right += 1;
     desktop.SetRect(game, wider);
     screen->LocateGameArea();
-    EXPECT_EQ(regionTurn, 1);
+    EXPECT_EQ(readerState.regionTurn, 1);
     // The board's anchor lies in the top-left quarter, so that pass found it again.
-    EXPECT_TRUE(areaFound);
+    EXPECT_TRUE(readerState.areaFound);
 }
 
 TEST_F(GameTest, TheGameOverAnchorRemembersWhetherItLayInTheLeftThird)
@@ -185,9 +185,9 @@ TEST_F(GameTest, TheGameOverAnchorRemembersWhetherItLayInTheLeftThird)
         ASSERT_TRUE(sim::OriginFitsPage(5, s.originX, s.originY));
         OpenGame(s, l);
         ASSERT_NE(PassesToFind(6), 0);
-        ASSERT_EQ(screenKind, 5);
+        ASSERT_EQ(readerState.screenKind, 5);
         ASSERT_EQ(screen->Origin().x, c.anchorX);
-        EXPECT_EQ(anchorLeftThird, c.leftThird) << c.anchorX;
+        EXPECT_EQ(readerState.anchorLeftThird, c.leftThird) << c.anchorX;
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(GameTest, TheGameOverAnchorNeedsItsTextBoxAndOrangeEdge)
         fill(ax + 20, ay - 23, ax + 30, ay - 7, RgbColour(255, 150, 0), c.orangeAbove);
         desktop.Paint(pageWindow, page);
 
-        const bool found = PassesToFind(6) != 0 && screenKind == 5;
+        const bool found = PassesToFind(6) != 0 && readerState.screenKind == 5;
         EXPECT_EQ(found, c.gameOver) << "dark " << c.dark << " below " << c.orangeBelow << " above "
                                      << c.orangeAbove;
     }
@@ -239,7 +239,7 @@ TEST_F(GameTest, APlainYellowButtonIsNotTheGameOverScreen)
         (which == 0 ? s.playAgainLabel : s.playAgainRim) = false;
         OpenGame(s);
         EXPECT_EQ(PassesToFind(6), 0) << which;
-        EXPECT_NE(screenKind, 5);
+        EXPECT_NE(readerState.screenKind, 5);
     }
 }
 
@@ -247,13 +247,13 @@ TEST_F(GameTest, AHeldButtonLeavesThePassUndone)
 {
     OpenGame(sim::DefaultSituation(4));
     ASSERT_NE(PassesToFind(6), 0);
-    const int turn = regionTurn;
+    const int turn = readerState.regionTurn;
 
     desktop.SetPhysicalButton(0, true);
     desktop.DestroyWindow(game); // would fail the pass if it ran
     EXPECT_TRUE(screen->LocateGameArea());
-    EXPECT_EQ(screenKind, 0);
-    EXPECT_EQ(regionTurn, turn);
+    EXPECT_EQ(readerState.screenKind, 0);
+    EXPECT_EQ(readerState.regionTurn, turn);
 
     // Swapped buttons: the right one is the primary button.
     desktop.SetPhysicalButton(0, false);
@@ -262,7 +262,7 @@ TEST_F(GameTest, AHeldButtonLeavesThePassUndone)
     EXPECT_TRUE(screen->LocateGameArea());
     desktop.SetPhysicalButton(1, false);
     EXPECT_FALSE(screen->LocateGameArea());
-    EXPECT_FALSE(areaFound);
+    EXPECT_FALSE(readerState.areaFound);
 }
 
 // ---- the lock ----
@@ -271,9 +271,9 @@ TEST_F(GameTest, TheWindowIsLockedOnceItsAnchorIsVisible)
 {
     OpenGame(sim::DefaultSituation(4));
     ASSERT_NE(PassesToFind(6), 0);
-    EXPECT_EQ(lockedWindow, 0u);
+    EXPECT_EQ(readerState.lockedWindow, 0u);
     ASSERT_TRUE(screen->LocateGameArea());
-    EXPECT_EQ(lockedWindow, game);
+    EXPECT_EQ(readerState.lockedWindow, game);
 
     // Locked: read even with an eligible window in front of it.
     WindowHandle cover = AddAppWindow("AppWindowClass", "In front", layout.rect);
@@ -285,7 +285,7 @@ TEST_F(GameTest, TheWindowIsLockedOnceItsAnchorIsVisible)
     desktop.SetWindowCopyAvailable(WindowCopy::Print, false);
     EXPECT_FALSE(screen->LocateGameArea());
     EXPECT_EQ(screen->Window(), game);
-    EXPECT_EQ(lockedWindow, game);
+    EXPECT_EQ(readerState.lockedWindow, game);
 
     desktop.DestroyWindow(cover);
     EXPECT_NE(PassesToFind(6), 0);
@@ -303,7 +303,7 @@ TEST_F(GameTest, ACoveredAnchorPreventsTheLock)
     desktop.AddWindow("ToolPalette", "Tools", WindowRect{x - 50, y - 50, x + 150, y + 150});
 
     EXPECT_FALSE(screen->LocateGameArea());
-    EXPECT_EQ(lockedWindow, 0u);
+    EXPECT_EQ(readerState.lockedWindow, 0u);
     EXPECT_FALSE(screen->HasGameWindow());
     EXPECT_FALSE(screen->IsGameAreaKnown());
 }
@@ -315,12 +315,12 @@ TEST_F(GameTest, AWindowThatNeverShowedTheGameIsNotLocked)
 {
     OpenGame(sim::DefaultSituation(4));
     ASSERT_NE(PassesToFind(6), 0);
-    ASSERT_EQ(lockedWindow, 0u);
+    ASSERT_EQ(readerState.lockedWindow, 0u);
 
     WindowHandle other = AddAppWindow("AppWindowClass", "Editor", WindowRect{0, 0, 1400, 1000});
     desktop.SetForeground(other);
     EXPECT_FALSE(screen->LocateGameArea());
-    EXPECT_EQ(lockedWindow, 0u);
+    EXPECT_EQ(readerState.lockedWindow, 0u);
     EXPECT_FALSE(screen->IsGameAreaKnown());
 
     // Back to the game: it is found and locked again.
@@ -329,7 +329,7 @@ TEST_F(GameTest, AWindowThatNeverShowedTheGameIsNotLocked)
     ASSERT_NE(PassesToFind(6), 0);
     EXPECT_EQ(screen->Window(), game);
     ASSERT_TRUE(screen->LocateGameArea());
-    EXPECT_EQ(lockedWindow, game);
+    EXPECT_EQ(readerState.lockedWindow, game);
 }
 
 TEST_F(GameTest, TheLockIsDroppedWhenTheWindowGoesAway)
@@ -341,7 +341,7 @@ TEST_F(GameTest, TheLockIsDroppedWhenTheWindowGoesAway)
         OpenGame(sim::DefaultSituation(4));
         ASSERT_NE(PassesToFind(6), 0);
         ASSERT_TRUE(screen->LocateGameArea());
-        ASSERT_EQ(lockedWindow, game);
+        ASSERT_EQ(readerState.lockedWindow, game);
 
         if (gone == Gone::Closed)
             desktop.DestroyWindow(game);
@@ -352,7 +352,7 @@ TEST_F(GameTest, TheLockIsDroppedWhenTheWindowGoesAway)
 
         // One failing pass drops the lock and the origin ...
         EXPECT_FALSE(screen->LocateGameArea()) << int(gone);
-        EXPECT_EQ(lockedWindow, 0u);
+        EXPECT_EQ(readerState.lockedWindow, 0u);
         EXPECT_FALSE(screen->IsGameAreaKnown());
         // ... and the next one starts afresh with the frontmost eligible window.
         EXPECT_FALSE(screen->LocateGameArea());
@@ -373,7 +373,7 @@ TEST_F(GameTest, TheZoomIsResetOnceInFrontAfterThreeSeconds)
 
     screen->LocateGameArea(); // takes up the game window, which is in front
     ASSERT_EQ(screen->Window(), game);
-    EXPECT_TRUE(zoomResetPending);
+    EXPECT_TRUE(readerState.zoomResetPending);
     EXPECT_TRUE(KeysSent(desktop).empty());
     desktop.AdvanceClock(2999);
     screen->LocateGameArea(); // in front, one millisecond early
@@ -383,12 +383,12 @@ TEST_F(GameTest, TheZoomIsResetOnceInFrontAfterThreeSeconds)
     desktop.AdvanceClock(1);
     screen->LocateGameArea(); // due, but not in front
     EXPECT_TRUE(KeysSent(desktop).empty());
-    EXPECT_TRUE(zoomResetPending);
+    EXPECT_TRUE(readerState.zoomResetPending);
 
     desktop.SetForeground(game);
     screen->LocateGameArea();
     EXPECT_EQ(KeysSent(desktop), kZoomResetKeys);
-    EXPECT_FALSE(zoomResetPending);
+    EXPECT_FALSE(readerState.zoomResetPending);
 
     desktop.AdvanceClock(10000);
     screen->LocateGameArea();
@@ -422,7 +422,7 @@ TEST_F(GameTest, TheZoomResetIsSentToBrowsersOnly)
         desktop.AdvanceClock(3000);
         screen->LocateGameArea();
         EXPECT_EQ(KeysSent(desktop).size(), c.sent ? 4u : 0u) << c.className << " / " << c.childTitle;
-        EXPECT_FALSE(zoomResetPending);
+        EXPECT_FALSE(readerState.zoomResetPending);
         desktop.DestroyWindow(w);
     }
 }
@@ -439,8 +439,8 @@ TEST_F(GameTest, ANewlyTakenUpWindowWaitsForAZoomResetOfItsOwn)
     WindowHandle second = AddAppWindow("MozillaWindowClass", "Second", WindowRect{0, 0, 900, 700});
     desktop.SetForeground(second);
     screen->LocateGameArea();
-    EXPECT_TRUE(zoomResetPending);
-    EXPECT_EQ(windowChangeTick, desktop.TickCount());
+    EXPECT_TRUE(readerState.zoomResetPending);
+    EXPECT_EQ(readerState.windowChangeTick, desktop.TickCount());
     desktop.AdvanceClock(3000);
     screen->LocateGameArea();
     EXPECT_EQ(KeysSent(desktop).size(), 8u);
@@ -478,7 +478,7 @@ TEST_F(GameTest, ThePageSizeIsCorrectedByResizingTheBrowser)
         });
 
         screen->LocateGameArea(); // sees the home button
-        ASSERT_TRUE(homeButtonSeen) << c.pageWidth << "x" << c.pageHeight;
+        ASSERT_TRUE(readerState.homeButtonSeen) << c.pageWidth << "x" << c.pageHeight;
         WindowRect before;
         desktop.WindowRectOf(game, before);
         screen->LocateGameArea();
@@ -533,7 +533,7 @@ TEST_F(GameTest, TheHomeButtonOfAnotherWindowResizesNothing)
         OpenGame(sim::DefaultSituation(4));
         ASSERT_NE(PassesToFind(6), 0);
         ASSERT_TRUE(screen->LocateGameArea());
-        ASSERT_TRUE(homeButtonSeen);
+        ASSERT_TRUE(readerState.homeButtonSeen);
 
         if (closed)
             desktop.DestroyWindow(game);
@@ -561,16 +561,16 @@ TEST_F(GameTest, TheAppFrameBrowserIsSizedFromTheHomeButton)
     desktop.SetForeground(0);
 
     screen->LocateGameArea();
-    ASSERT_TRUE(homeButtonSeen);
+    ASSERT_TRUE(readerState.homeButtonSeen);
     screen->LocateGameArea();
 
     // The content starts at the page's top: it must reach 520 pixels below
     // the home button's centre.
     const sim::PageRect home = sim::HomeButtonRect();
     const Point drawn = InWindow(home.left + home.Width() / 2, home.top + home.Height() / 2);
-    EXPECT_NEAR(homeButtonPoint.x, drawn.x, 2);
-    EXPECT_NEAR(homeButtonPoint.y, drawn.y, 2);
-    const int32_t wanted = homeButtonPoint.y - layout.pageTop + 520;
+    EXPECT_NEAR(readerState.homeButtonPoint.x, drawn.x, 2);
+    EXPECT_NEAR(readerState.homeButtonPoint.y, drawn.y, 2);
+    const int32_t wanted = readerState.homeButtonPoint.y - layout.pageTop + 520;
     WindowRect now;
     desktop.WindowRectOf(game, now);
     EXPECT_EQ(now.Height(), l.rect.Height() - sim::kPageHeight + wanted);
@@ -580,7 +580,7 @@ TEST_F(GameTest, TheAppFrameBrowserIsSizedFromTheHomeButton)
 TEST_F(GameTest, ACaptureCoversTheWindowWithBothCornersIncluded)
 {
     OpenGame(sim::DefaultSituation(4));
-    ASSERT_TRUE(CaptureWindow(game));
+    ASSERT_TRUE(CaptureWindow(game, 0));
     EXPECT_EQ(windowCapture.Width(), layout.rect.Width() + 1);
     EXPECT_EQ(windowCapture.Height(), layout.rect.Height() + 1);
 
@@ -588,7 +588,7 @@ TEST_F(GameTest, ACaptureCoversTheWindowWithBothCornersIncluded)
     desktop.SetWindowCopyAvailable(WindowCopy::OwnContext, false);
     desktop.SetWindowCopyAvailable(WindowCopy::Print, false);
     desktop.FailGrabs(2);
-    EXPECT_FALSE(CaptureWindow(game));
+    EXPECT_FALSE(CaptureWindow(game, 0));
     EXPECT_FALSE(windowCapture.IsValid());
     EXPECT_FALSE(screen->LocateGameArea());
 }
@@ -649,8 +649,8 @@ TEST_F(GameTest, TheZoomResetAndThePageSizeCorrectionNeverShareAPass)
     l.pageHeight = 590;
     OpenGame(sim::DefaultSituation(4), l); // in front
     screen->LocateGameArea();               // takes the window up, sees the home button
-    ASSERT_TRUE(homeButtonSeen);
-    ASSERT_TRUE(zoomResetPending);
+    ASSERT_TRUE(readerState.homeButtonSeen);
+    ASSERT_TRUE(readerState.zoomResetPending);
 
     desktop.AdvanceClock(3000);
     screen->LocateGameArea();
@@ -697,8 +697,8 @@ TEST_F(GameTest, TheAppFrameBranchCorrectsHeightThenWidth)
         desktop.SetForeground(0);
 
         screen->LocateGameArea();
-        ASSERT_TRUE(homeButtonSeen) << c.pageWidth << " " << c.heightOffBy;
-        ASSERT_EQ(homeButtonPoint.y, InWindow(0, home.top + home.Height() / 2).y);
+        ASSERT_TRUE(readerState.homeButtonSeen) << c.pageWidth << " " << c.heightOffBy;
+        ASSERT_EQ(readerState.homeButtonPoint.y, InWindow(0, home.top + home.Height() / 2).y);
         screen->LocateGameArea();
         WindowRect now;
         desktop.WindowRectOf(game, now);
@@ -723,7 +723,7 @@ TEST_F(GameTest, APageWidgetThatVanishesResizesNothing)
                          WindowRect{l.rect.left, l.rect.top, l.rect.left + 100, l.rect.top + 20});
         desktop.SetForeground(0);
         screen->LocateGameArea();
-        ASSERT_TRUE(homeButtonSeen) << pageClass;
+        ASSERT_TRUE(readerState.homeButtonSeen) << pageClass;
 
         // Gone right after the descendants were listed and the page widget found.
         bool listed = false;

@@ -104,7 +104,7 @@ protected:
         OpenScaled(s, scale, windowLeft);
         passes = PassesToFind(24);
         Reading r;
-        r.kind = screenKind;
+        r.kind = readerState.screenKind;
         r.state = screen->ReadGameState();
         r.board = engine.screenBoard;
         return r;
@@ -122,7 +122,7 @@ TEST_P(ScaleTest, EveryKindIsFoundAtItsScale)
         const Reading scaled = ReadAt(Busy(kind), scale, DpiOf(scale), passes);
         ASSERT_GT(passes, 0);
         EXPECT_LE(passes, 6) << "the dots per inch name the scale";
-        EXPECT_EQ(pageScale, scale);
+        EXPECT_EQ(readerState.pageScale, scale);
         EXPECT_EQ(scaled.kind, kind);
     }
     EXPECT_EQ(PageScaleStatus(), "Page scale: " + std::to_string(std::lround(scale * 100)) + " %");
@@ -140,7 +140,7 @@ TEST_P(ScaleTest, EveryKindReadsAsAt100Percent)
         const Reading scaled = ReadAt(Busy(kind), scale, DpiOf(scale), passes);
         ASSERT_GT(passes, 0);
         EXPECT_LE(passes, 6) << "the dots per inch name the scale";
-        EXPECT_EQ(pageScale, scale);
+        EXPECT_EQ(readerState.pageScale, scale);
         EXPECT_EQ(scaled.kind, kind);
         EXPECT_EQ(scaled.state, reference.state);
         // The origin is the anchor's centre, where the page put it, to a pixel.
@@ -248,8 +248,8 @@ TEST_F(ScaleGuessTest, AScaleTheDotsPerInchDoNotNameIsFoundAfterOneRound)
     int passes = 0;
     const Reading r = ReadAt(Busy(4), 1.5, 96, passes);
     EXPECT_GT(passes, 6);
-    EXPECT_EQ(pageScale, 1.5);
-    EXPECT_TRUE(pageScaleConfirmed);
+    EXPECT_EQ(readerState.pageScale, 1.5);
+    EXPECT_TRUE(readerState.pageScaleConfirmed);
     EXPECT_EQ(r.kind, 4);
 }
 
@@ -260,8 +260,8 @@ TEST_F(ScaleGuessTest, APageAtAMonitorsEdgeIsFoundAtItsScale)
 {
     int passes = 0;
     const Reading r = ReadAt(Busy(4), 1.5, 96, passes, 1920);
-    EXPECT_EQ(pageScale, 1.5);
-    EXPECT_TRUE(pageScaleConfirmed);
+    EXPECT_EQ(readerState.pageScale, 1.5);
+    EXPECT_TRUE(readerState.pageScaleConfirmed);
     EXPECT_EQ(r.kind, 4);
 }
 
@@ -302,7 +302,7 @@ TEST_F(ScaleGuessTest, AHundredPercentPageIsReadAt100PercentWhateverTheGuess)
             int passes = 0;
             const Reading r = ReadAt(Busy(kind), 1.0, dpi, passes);
             EXPECT_EQ(r.kind, kind);
-            EXPECT_EQ(pageScale, 1.0);
+            EXPECT_EQ(readerState.pageScale, 1.0);
         }
     }
 }
@@ -325,23 +325,23 @@ TEST_F(ScaleGuessTest, ACoveredPageKeepsItsScaleAndItsSize)
         l.pageTop = 108;
         OpenGame(Busy(kind), l);
         ASSERT_GT(PassesToFind(12), 0);
-        ASSERT_EQ(screenKind, kind);
+        ASSERT_EQ(readerState.screenKind, kind);
 
         const WindowHandle cover = desktop.AddWindow("Notepad", "Untitled - Notepad", WindowRect{440, 40, 1240, 640});
         desktop.SetFillColour(cover, 0x808080);
         desktop.SetForeground(cover);
         for (int pass = 0; pass < 18; ++pass) {
             screen->LocateGameArea();
-            ASSERT_EQ(pageScale, 1.0) << "covered, pass " << pass;
+            ASSERT_EQ(readerState.pageScale, 1.0) << "covered, pass " << pass;
         }
         desktop.DestroyWindow(cover);
         desktop.SetForeground(game);
         for (int pass = 0; pass < 12; ++pass) {
             screen->LocateGameArea();
-            ASSERT_EQ(pageScale, 1.0) << "uncovered, pass " << pass;
+            ASSERT_EQ(readerState.pageScale, 1.0) << "uncovered, pass " << pass;
         }
-        EXPECT_TRUE(pageScaleConfirmed);
-        EXPECT_EQ(screenKind, kind);
+        EXPECT_TRUE(readerState.pageScaleConfirmed);
+        EXPECT_EQ(readerState.screenKind, kind);
         WindowRect now;
         ASSERT_TRUE(desktop.WindowRectOf(game, now));
         EXPECT_EQ(now, l.rect) << "the browser was resized";
@@ -369,7 +369,7 @@ TEST_F(ScaleGuessTest, TheCountersReadBackAtEveryScale)
             int passes = 0;
             const Reading r = ReadAt(s, scale, DpiOf(scale), passes);
             ASSERT_EQ(r.kind, 5);
-            ASSERT_EQ(pageScale, scale);
+            ASSERT_EQ(readerState.pageScale, scale);
             const int32_t score = screen->ReadGameOverScore(), tokens = screen->ReadGameOverTokens();
             EXPECT_EQ(score, n.score);
             EXPECT_EQ(tokens, n.tokens);
@@ -479,8 +479,8 @@ TEST_F(ScaleGuessTest, AShiftedColourPageIsReadAt100Percent)
                 // Found, then read on: a later pass must not move to another scale.
                 for (int pass = 0; pass < 8; ++pass)
                     screen->LocateGameArea();
-                EXPECT_EQ(pageScale, 1.0);
-                EXPECT_EQ(screenKind, kind);
+                EXPECT_EQ(readerState.pageScale, 1.0);
+                EXPECT_EQ(readerState.screenKind, kind);
                 EXPECT_EQ(screen->Origin(), origin);
                 EXPECT_EQ(screen->ReadGameState(), reference.state);
             }

@@ -29,7 +29,7 @@ protected:
             OpenGame(s);
         else
             Show(s);
-        if (!screen->IsGameAreaKnown() || screenKind != s.kind)
+        if (!screen->IsGameAreaKnown() || readerState.screenKind != s.kind)
             PassesToFind(6);
         return screen->ReadGameState();
     }
@@ -46,7 +46,6 @@ TEST_F(StateTest, TheBoardScreenShowsPosition11AndWhatIsDrawn)
 {
     EXPECT_EQ(Read(Bare(4)), ScreenStateWith({11}));
     EXPECT_EQ(Read(sim::DefaultSituation(4)), ScreenStateWith({11, 13, 14, 15, 16, 17, 18, 19, 20}));
-    EXPECT_EQ(searchTolerance, 0);
 }
 
 TEST_F(StateTest, EachElementOfTheBoardScreen)
@@ -95,7 +94,7 @@ TEST_F(StateTest, EachElementOfTheOtherKinds)
             s.elementVariants[size_t(p)] = c.variant;
         }
         EXPECT_EQ(Read(s), c.expected) << "kind " << c.kind << " variant " << c.variant;
-        EXPECT_EQ(screenKind, c.kind);
+        EXPECT_EQ(readerState.screenKind, c.kind);
     }
 }
 
@@ -156,11 +155,11 @@ TEST_F(StateTest, AHeldButtonGivesThePreviousString)
     Show(Bare(4));
     desktop.SetPhysicalButton(0, true);
     EXPECT_EQ(screen->ReadGameState(), before);
-    EXPECT_EQ(screenKind, 0);
+    EXPECT_EQ(readerState.screenKind, 0);
 
     desktop.SetPhysicalButton(0, false);
     EXPECT_EQ(screen->ReadGameState(), ScreenStateWith({11}));
-    EXPECT_EQ(lastScreenState, ScreenStateWith({11}));
+    EXPECT_EQ(readerState.lastScreenState, ScreenStateWith({11}));
 }
 
 TEST_F(StateTest, AFailedPassLeavesTheLastStringAlone)
@@ -168,7 +167,7 @@ TEST_F(StateTest, AFailedPassLeavesTheLastStringAlone)
     const std::string before = Read(sim::DefaultSituation(4));
     desktop.DestroyWindow(game);
     EXPECT_EQ(screen->ReadGameState(), BlankScreenState());
-    EXPECT_EQ(lastScreenState, before);
+    EXPECT_EQ(readerState.lastScreenState, before);
 }
 
 TEST_F(StateTest, ElementPicturesAreKeptFromTheFirstSighting)

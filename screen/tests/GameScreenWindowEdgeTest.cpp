@@ -104,7 +104,7 @@ TEST_F(WindowEdgeTest, WhatTheWindowsEdgeCutsIsNotOnView)
             ASSERT_LT(sim::ElementPicture(second, 2).right, second.originX + 375);
             OpenCut(second, scale, Edge::Right, second.originX + 375 + more);
             ASSERT_NE(PassesToFind(12), 0) << what;
-            ASSERT_EQ(screenKind, 2) << what;
+            ASSERT_EQ(readerState.screenKind, 2) << what;
             EXPECT_EQ(screen->ReadGameState()[element::kOkButton], cut ? kNotShown : kShown) << what;
         }
     }

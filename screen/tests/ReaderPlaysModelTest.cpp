@@ -5,13 +5,14 @@
 // or a page drawn at a display scale, on a screen whose dots per inch say so.
 // What the model logs proves it reads as the real game.
 
-#include "app/LoopState.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "game/PlaySpeed.h"
 #include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
 #include "screen/GameScreen.h"
+#include "screen/ReaderState.h"
+#include "screen/tests/TestClickPermission.h"
 #include "settings/ProgramSettings.h"
 #include "sim/BrowserPage.h"
 #include "sim/GameModel.h"
@@ -36,18 +37,16 @@ protected:
     ReaderPlaysModelTest() : desktop(1920, 1080), installed(desktop)
     {
         SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
-        FillBlankScreenState();
         ResetReaderState();
-        autoPlay = true;
-        playHintPending = false;
-        mainDialogWindow = 0;
+        permission.autoPlay = true;
+        screen.SetClickPermission(&permission);
         ProgramSettings = ProgramSettingsRecord{};
         ProgramSettings.playSpeed = 1;
         SeedRandom(1);
     }
     ~ReaderPlaysModelTest() override
     {
-        autoPlay = false;
+        permission.autoPlay = false;
         ResetReaderState();
     }
 
@@ -179,6 +178,7 @@ protected:
     SimDesktop desktop;
     ScopedPlatform installed;
     Engine engine;
+    TestClickPermission permission;
     GameScreen screen{engine};
     std::optional<GameModel> model;
     std::optional<BrowserPage> page;
@@ -242,7 +242,7 @@ TEST_F(ReaderPlaysModelTest, AWholeGameIsPlayedOnAPageDrawnAt150Percent)
 
     const std::vector<GameEvent> events = model->TakeEvents();
     EXPECT_EQ(model->GamesFinished(), 1);
-    EXPECT_EQ(pageScale, 1.5);
+    EXPECT_EQ(readerState.pageScale, 1.5);
     EXPECT_EQ(resizes, 0) << "the page area is the game's size at 150 %";
     EXPECT_EQ(clicksOutside, 0);
     EXPECT_EQ(illegalClicks, 0);

@@ -105,12 +105,12 @@ protected:
             desktop.Paint(pageWindow, ForeignPicture(page));
         }
         std::string state;
-        for (int pass = 0; pass < 7 && screenKind == 0; ++pass)
+        for (int pass = 0; pass < 7 && readerState.screenKind == 0; ++pass)
             state = screen->ReadGameState();
         std::string board;
         for (const square& cell : engine.screenBoard)
             board += std::string(1, "-h"[cell.hit]) + "-m"[cell.marked] + "-s"[cell.sunk] + "-w"[cell.miss];
-        return std::to_string(screenKind) + " " + state + " " + board;
+        return std::to_string(readerState.screenKind) + " " + state + " " + board;
     }
 
     std::vector<sim::GameSituation> Situations()

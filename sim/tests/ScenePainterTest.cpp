@@ -36,11 +36,6 @@ constexpr int kWindowHeight = 700;
 constexpr int kPageLeft = 9;
 constexpr int kPageTop = 90;
 
-struct ToleranceScope {
-    explicit ToleranceScope(int t) { searchTolerance = t; }
-    ~ToleranceScope() { searchTolerance = 0; }
-};
-
 void Show(const GameSituation& s, int pageLeft = kPageLeft, int pageTop = kPageTop)
 {
     CxImage page;
@@ -58,10 +53,10 @@ Point Origin(const GameSituation& s) { return Point{s.originX + kPageLeft, s.ori
 
 Rect Offset(const Point& o, int l, int t, int r, int b) { return Rect{o.x + l, o.y + t, o.x + r, o.y + b}; }
 
-bool FindAny(const std::vector<int>& ids, const Rect& region, Point& found)
+bool FindAny(const std::vector<int>& ids, const Rect& region, int tolerance, Point& found)
 {
     for (int id : ids)
-        if (FindTemplate(id, region, found))
+        if (FindTemplate(id, region, SearchSettings{tolerance}, found))
             return true;
     return false;
 }
@@ -80,18 +75,16 @@ bool PlayAgainAround(const Point& a)
 int SearchAnchors(const Rect& region, Point& at)
 {
     {
-        ToleranceScope t(35);
         Point p;
-        if (FindAny({998, 997, 996}, region, p) && PlayAgainAround(p)) {
+        if (FindAny({998, 997, 996}, region, 35, p) && PlayAgainAround(p)) {
             at = p;
             return 5;
         }
     }
-    ToleranceScope t(25);
     const std::vector<std::pair<std::vector<int>, int>> order = {
         {{994}, 1}, {{204}, 2}, {{182, 189}, 3}, {{157, 176, 179}, 4}, {{171}, 6}, {{173, 174, 213}, 7}};
     for (const auto& [ids, kind] : order)
-        if (FindAny(ids, region, at))
+        if (FindAny(ids, region, 25, at))
             return kind;
     return 0;
 }
@@ -169,17 +162,16 @@ TEST(ScenePainter, AnchorIsFoundFromEveryRegionThatHoldsItAndFromNoOther)
 // Every match of a template over the whole capture, in search order.
 std::vector<Point> AllMatches(const CxImage& templ, int tolerance)
 {
-    ToleranceScope t(tolerance);
     std::vector<Point> matches;
     const int w = templ.Width(), h = templ.Height();
     Rect rest{0, 0, windowCapture.Width() - 1, windowCapture.Height() - 1};
     Point p;
-    while (FindTemplate(templ, rest, p)) {
+    while (FindTemplate(templ, rest, tolerance, p)) {
         const int top = p.y - h / 2;
         matches.push_back(p);
         Rect row{p.x - w / 2 + 1, top, rest.right, top + h - 1};
         Point q;
-        while (FindTemplate(templ, row, q)) {
+        while (FindTemplate(templ, row, tolerance, q)) {
             matches.push_back(q);
             row.left = q.x - w / 2 + 1;
         }
@@ -290,9 +282,8 @@ const ElementCheck kChecks[] = {
 
 bool CheckFinds(const ElementCheck& c, const GameSituation& s)
 {
-    ToleranceScope t(c.tolerance);
     Point p;
-    return FindAny(c.templates, Offset(Origin(s), c.l, c.t, c.r, c.b), p);
+    return FindAny(c.templates, Offset(Origin(s), c.l, c.t, c.r, c.b), c.tolerance, p);
 }
 
 TEST(ScenePainter, EveryElementIsFoundWhenDrawnAndOnlyThen)
@@ -351,9 +342,8 @@ TEST(ScenePainter, NarrowedElementsAreFoundOnTheirButtons)
             GameSituation s = sim::DefaultSituation(n.kind);
             s.anchorVariant = variant;
             Show(s);
-            ToleranceScope t(n.tolerance);
             Point p;
-            ASSERT_TRUE(FindAny(n.templates, Offset(Origin(s), n.l, n.t, n.r, n.b), p));
+            ASSERT_TRUE(FindAny(n.templates, Offset(Origin(s), n.l, n.t, n.r, n.b), n.tolerance, p));
             const Rect button = Window(sim::ElementPicture(s, n.position));
             const Rect narrowed = Offset(p, n.nl, n.nt, n.nr, n.nb);
             const Point centre{(narrowed.left + narrowed.right) / 2, (narrowed.top + narrowed.bottom) / 2};
@@ -373,9 +363,8 @@ TEST(ScenePainter, PlayAgainNeedsItsLabelAndItsRim)
         s.playAgainLabel = c.label;
         s.playAgainRim = c.rim;
         Show(s);
-        ToleranceScope t(35);
         Point p;
-        ASSERT_TRUE(FindAny({998, 997, 996}, Offset(Origin(s), -82, -66, 216, 86), p));
+        ASSERT_TRUE(FindAny({998, 997, 996}, Offset(Origin(s), -82, -66, 216, 86), 35, p));
         EXPECT_EQ(p, Origin(s));
         EXPECT_EQ(PlayAgainAround(p), c.accepted) << c.label << c.rim;
     }
