@@ -3,6 +3,7 @@
 #include "platform/SimDesktop.h"
 
 #include "platform/MouseMapping.h"
+#include "resources/BitmapFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST(SimDesktop, BitmapsComeFromTheAddedPicturesOrANamedFolder)
     // No folder: no file is looked for, wherever the test runs.
     EXPECT_FALSE(desktop.LoadBitmapById(157, loaded));
     EXPECT_FALSE(loaded.IsValid());
-    desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
+    desktop.SetBitmapFolder(BitmapFolder());
     EXPECT_TRUE(desktop.LoadBitmapById(157, loaded));
     EXPECT_TRUE(loaded.IsValid());
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "screen/GameScreen.h"
 #include "pixels/TemplateStore.h"
 #include "settings/ProgramSettings.h"
@@ -28,8 +29,8 @@ protected:
         SeedRandom(1);
         // The game's pictures from the source tree, both as the reader's
         // templates and as the program's bitmap resources.
-        SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
-        desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
+        SetTemplateSource(TemplateFolder(BitmapFolder()));
+        desktop.SetBitmapFolder(BitmapFolder());
     }
     ~ReaderTest() override
     {

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "screen/GameScreen.h"
 #include "settings/ProgramSettings.h"
 #include "sim/BrowserPage.h"
@@ -34,7 +35,7 @@ class ReaderPlaysModelTest : public ::testing::Test {
 protected:
     ReaderPlaysModelTest() : desktop(1920, 1080), installed(desktop)
     {
-        SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
+        SetTemplateSource(TemplateFolder(BitmapFolder()));
         FillBlankScreenState();
         ResetReaderState();
         autoPlay = true;

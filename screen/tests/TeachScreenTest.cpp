@@ -4,6 +4,7 @@
 
 #include "screen/TeachScreen.h"
 
+#include "resources/BitmapFolder.h"
 #include "screen/ReaderColours.h"
 #include "screen/TemplateCutter.h"
 #include "screen/TemplatePack.h"
@@ -52,7 +53,7 @@ protected:
     std::string Pack() const { return folder.File("templates"); }
 
     TempFolder folder;
-    const TemplateSource builtIn = TemplateFolder(KEELMATE_BITMAP_FOLDER);
+    const TemplateSource builtIn = TemplateFolder(BitmapFolder());
 };
 
 } // namespace
