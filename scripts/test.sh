@@ -105,7 +105,7 @@ bash "$root/e2e/scaled_games.sh"
 
 step "fuzz targets (short runs, side by side)"
 configure_and_build fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF
+  -DKEELMATE_FUZZ=ON -DKEELMATE_TESTS=OFF -DKEELMATE_BENCH=OFF -- keelmate_fuzzers
 fuzz_pids=()
 for fuzzer in "$build"/fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
