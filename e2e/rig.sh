@@ -253,10 +253,13 @@ check() { # <description> <command...>
   if "$@"; then echo "  ok   $what"; else echo "  FAIL $what"; failures=$((failures + 1)); fi
 }
 
-# No process of this Wine prefix matching <pattern> runs (other runs may use other prefixes).
+# No Wine process of this prefix matching <pattern> runs (other runs may use
+# other prefixes; a shell whose arguments match, this script's own among
+# them, is no Wine process).
 none_left() { # <pattern>
   local pid
   for pid in $(pgrep -f "$1" || true); do
+    case "$(readlink "/proc/$pid/exe" 2>/dev/null)" in */wine*) ;; *) continue ;; esac
     { tr '\0' '\n' </proc/$pid/environ | grep -qx "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null && return 1
   done
   return 0
