@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "screen/GameScreen.h"
 #include "settings/ProgramSettings.h"
 #include "sim/ScenePainter.h"
@@ -32,7 +33,7 @@ namespace {
 bool LoadBitmaps(SimDesktop& desktop)
 {
     int loaded = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(KEELMATE_BITMAP_FOLDER)) {
+    for (const auto& entry : std::filesystem::directory_iterator(BitmapFolder())) {
         if (entry.path().extension() != ".bmp")
             continue;
         CxImage picture;

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "image/BmpFileReader.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "pixels/TemplateStore.h"
 #include "screen/GameScreen.h"
 #include "screen/ReaderState.h"
@@ -75,7 +76,7 @@ int main()
         auto it = templates.find(id);
         if (it == templates.end()) {
             CxImage loaded;
-            const std::string path = std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp";
+            const std::string path = std::string(BitmapFolder()) + "/" + std::to_string(id) + ".bmp";
             if (!ReadBmpFile(path.c_str(), loaded)) {
                 std::printf("reader: cannot read %s\n", path.c_str());
                 templateMissing = true;

@@ -1,18 +1,22 @@
-# The main dialog as the end-to-end checks see it: finding its client area in
-# a screenshot, comparing pixels with the bitmaps it is drawn from, counting
-# the checks. Source it after rig.sh; it sets failures, and check adds to it.
+# The main dialog as the end-to-end checks see it: its client area found in
+# a screenshot, its pixels compared with the bitmaps it is drawn from.
+# Source after rig.sh. take_shot and the comparisons work on the window in
+# $win and put the screenshots into $shots.
 
-bitmaps=$here/../resources/bitmaps
-title="Keelmate 1.2 - Vantor version"
+bitmaps=$root/resources/bitmaps
+skin=$bitmaps/156.bmp
 skin_w=227
 
-failures=0
-check() { # <description> <command...>
-  local what=$1; shift
-  if "$@"; then rig_note "ok   $what"; else rig_note "FAIL $what"; failures=$((failures + 1)); fi
-}
-
 bmp_pixel() { rig_pixel "$bitmaps/$1.bmp" "$2" "$3"; }
+
+# The client area's corner (cx, cy) in a screenshot of the dialog's window
+# <width> pixels wide: the skin's top row is its frame colour across the left
+# part (the DISPLAY tab interrupts it).
+client_corner() { # <screenshot> <width>
+  cx=$(( ($2 - skin_w) / 2 ))
+  cy=$(rig_find_row "$1" "$(rig_pixel "$skin" 0 0)" "$cx" $((cx + 50)) $((cx + skin_w - 1)))
+  [ "$cy" -ge 0 ]
+}
 
 # Client pixel (x, y) of the last screenshot equals pixel (bx, by) of bitmap id.
 same_as_bitmap() { # <x> <y> <id> <bx> <by>
@@ -37,16 +41,10 @@ take_shot() { # <name>
   rig_shot "$win" "$shot"
 }
 
-# Finds the client area's corner in the screenshot: the skin's top row is
-# its frame colour across the left part (the DISPLAY tab interrupts it).
-locate_client() {
-  cx=$(( (rig_w - skin_w) / 2 ))
-  cy=$(rig_find_row "$shot" "$(bmp_pixel 156 0 0)" "$cx" $((cx + 50)) $((cx + skin_w - 1)))
-  [ "$cy" -ge 0 ]
-}
+locate_client() { client_corner "$shot" "$rig_w"; }
 
 # Waits until the program has painted its skin (up to 20 s).
-wait_painted() {
+wait_painted() { # <name>
   local _
   for _ in $(seq 100); do
     take_shot "$1"
@@ -55,20 +53,3 @@ wait_painted() {
   done
   return 1
 }
-
-# No process of this Wine prefix matching <pattern> runs (other runs may use other prefixes).
-none_left() { # <pattern>
-  local pid
-  for pid in $(pgrep -f "$1" || true); do
-    { tr '\0' '\n' </proc/$pid/environ | grep -qx "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null && return 1
-  done
-  return 0
-}
-
-stop_program() {
-  kill "$rig_program_pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  wait "$rig_program_pid" 2>/dev/null || true
-  rig_program_pid=""
-}
-

@@ -13,17 +13,15 @@
 #
 #   e2e/faults.sh [Keelmate.exe] [simulator.exe] [folder of ProcessProbe.exe, DialogDriver.exe, TestWindow.exe]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 
 keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
 tools=${3:-$build/windows/e2e}
-probe="$tools/ProcessProbe.exe" driver="$tools/DialogDriver.exe" test_window="$tools/TestWindow.exe"
-game_title="Naval Battle - Chromium"
+probe="$tools/ProcessProbe.exe" driver_exe="$tools/DialogDriver.exe" test_window="$tools/TestWindow.exe"
 passed=0
 
-for program in "$keelmate" "$simulator" "$probe" "$driver" "$test_window"; do
+for program in "$keelmate" "$simulator" "$probe" "$driver_exe" "$test_window"; do
   [ -f "$program" ] || { echo "faults: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 
@@ -36,17 +34,17 @@ log="$run_dir/events.jsonl"
 # and stops it again.
 start_with_settings() { # <what>
   rig_start_program "$run_dir/keelmate/$(basename "$keelmate")"
-  local pid=$!
+  local pid=$rig_program_pid
   local deadline=$((SECONDS + 60))
-  until wine "$probe" "$dialog_title" >/dev/null 2>&1; do
+  until wine "$probe" "$keelmate_title" >/dev/null 2>&1; do
     [ $SECONDS -ge $deadline ] && fail "Keelmate did not start with its settings file $1"
     sleep 0.5
   done
   sleep 2
-  wine "$probe" "$dialog_title" >/dev/null 2>&1 || fail "Keelmate stopped after starting with its settings file $1"
+  wine "$probe" "$keelmate_title" >/dev/null 2>&1 || fail "Keelmate stopped after starting with its settings file $1"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do wine "$driver" exists "$dialog_title" >/dev/null 2>&1 || break; sleep 0.2; done
+  driver_gone "$keelmate_title" || true
   echo "started with its settings file $1"
   passed=$((passed + 1))
 }
@@ -90,7 +88,7 @@ fault() { # <what> <apply command> <undo command>
   from=$(wc -l <"$log")
   for _ in $(seq 20); do
     tail -n +"$((from + 1))" "$log" | grep -q '"event":"click"' && break
-    wine "$driver" exists "$dialog_title" >/dev/null 2>&1 || fail "Keelmate's dialog is gone after the game was $what"
+    driver exists "$keelmate_title" >/dev/null 2>&1 || fail "Keelmate's dialog is gone after the game was $what"
     sleep 1
   done
   if tail -n +"$((from + 1))" "$log" | grep -q '"event":"click"'; then
@@ -102,7 +100,7 @@ fault() { # <what> <apply command> <undo command>
   passed=$((passed + 1))
 }
 
-show() { wine "$driver" show "$game_title" "$1" >/dev/null 2>&1; }
+show() { driver show "$game_title" "$1" >/dev/null 2>&1; }
 cover() { # <class> <title>: a window over the game for the fault's time
   rig_start_program "$test_window" "$1" "$2" 6000
   sleep 7 # it closes itself after 6 s
@@ -112,8 +110,8 @@ fault minimised "show 6" "show 9"        # SW_MINIMIZE, SW_RESTORE
 fault hidden "show 0" "show 5"           # SW_HIDE, SW_SHOW
 fault "covered by another window" "cover Notepad 'Untitled - Notepad'" ":"
 fault "behind a browser window without the game" "cover Chrome_WidgetWin_1 'New Tab - Chromium'" ":"
-fault moved "wine '$driver' nudge '$game_title' 40 30 0 0" ":"
-fault "made a pixel wider" "wine '$driver' nudge '$game_title' 0 0 1 0" ":"
+fault moved "driver nudge '$game_title' 40 30 0 0" ":"
+fault "made a pixel wider" "driver nudge '$game_title' 0 0 1 0" ":"
 
 summary=$(python3 "$root/e2e/summarize_log.py" "$log")
 echo "$summary"

@@ -13,17 +13,14 @@
 #
 #   e2e/first_start.sh [release.zip]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
-source "$root/e2e/rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 source "$root/e2e/dialog_lines.sh"
 
 zip=${1:-$(ls "$build"/windows/package/Keelmate-*-win64.zip 2>/dev/null | tail -n 1)}
-driver=$build/windows/e2e/DialogDriver.exe
+driver_exe=$build/windows/e2e/DialogDriver.exe
 text_sample=$build/windows/e2e/TextSample.exe
-skin=$root/resources/bitmaps/156.bmp
 notice="Can't save settings here"
-for file in "$zip" "$driver" "$text_sample"; do
+for file in "$zip" "$driver_exe" "$text_sample"; do
   [ -f "$file" ] || { echo "e2e: missing $file (build the Windows programs and the release first)" >&2; exit 1; }
 done
 
@@ -48,7 +45,7 @@ start() {
   locate_dialog
 }
 stop() {
-  wine "$driver" close "$keelmate_title" >/dev/null 2>&1 || true
+  driver close "$keelmate_title" >/dev/null 2>&1 || true
   for _ in $(seq 50); do kill -0 "$keelmate_pid" 2>/dev/null || break; sleep 0.2; done
   rig_stop_programs
 }

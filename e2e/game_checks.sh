@@ -19,9 +19,7 @@
 #
 #   SEED=1 e2e/game_checks.sh [build folder of the Windows programs]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
-source "$root/e2e/rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 source "$root/e2e/dialog_lines.sh"
 
 windows=${1:-$build/windows}
@@ -29,10 +27,9 @@ keelmate=$windows/ui/Keelmate.exe
 simulator=$windows/sim/win/keelmate_simulator.exe
 press_button=$windows/sim/win/keelmate_press_button.exe
 text_sample=$windows/e2e/TextSample.exe
-dialog_driver=$windows/e2e/DialogDriver.exe
-skin=$root/resources/bitmaps/156.bmp
+driver_exe=$windows/e2e/DialogDriver.exe
 seed=${SEED:-1}
-for program in "$keelmate" "$simulator" "$press_button" "$text_sample" "$dialog_driver"; do
+for program in "$keelmate" "$simulator" "$press_button" "$text_sample" "$driver_exe"; do
   [ -f "$program" ] || { echo "e2e: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 
@@ -44,7 +41,7 @@ count() { grep -c "$2" "$1" || true; } # <file> <pattern>
 start_simulator() { # <log> <games>
   rig_start_program "$simulator" --games "$2" --seed "$seed" --speed 1 --zoomed --wrong-size --at 250,0 \
     --log "$(rig_windows_path "$1")"
-  simulator_pid=${e2e_programs[-1]}
+  simulator_pid=$rig_program_pid
   rig_wait_for "$1" '"name":"lobby"' 60 "simulator"
 }
 
@@ -61,7 +58,7 @@ echo "checks: the buttons while playing"
 # The 100 x 34 button at client (x, y) shows exactly face <id>.
 button_face_is() { # <x> <y> <id>
   dialog_crop "100x34+$1+$2" "$run_dir/button-$3.png"
-  [ "$(compare -metric AE "$run_dir/button-$3.png" "$root/resources/bitmaps/$3.bmp" null: 2>&1 || true)" = 0 ]
+  [ "$(compare -metric AE "$run_dir/button-$3.png" "$bitmaps/$3.bmp" null: 2>&1 || true)" = 0 ]
 }
 button_face_is 116 233 153 || fail "the AutoPlay button does not show its Stop face while playing"
 button_face_is 11 233 163 || fail "Show Hint does not show its disabled face while playing"
@@ -85,7 +82,7 @@ for hold in 1 2 3; do
 done
 [ $stopped = 1 ] || fail "auto-play went on after the button was held for 3.6 s three times"
 dialog_crop "100x34+116+233" "$run_dir/autoplay-button.png"
-[ "$(compare -metric AE "$run_dir/autoplay-button.png" "$root/resources/bitmaps/150.bmp" null: 2>&1 || true)" = 0 ] ||
+[ "$(compare -metric AE "$run_dir/autoplay-button.png" "$bitmaps/150.bmp" null: 2>&1 || true)" = 0 ] ||
   fail "the AutoPlay button does not show its AutoPlay face after the hold"
 echo "ok: a 3.6 s hold on the tab strip stopped auto-play"
 
@@ -146,8 +143,7 @@ echo "ok: the marker at ($point) points at cell $played, where Play Hint fired"
 echo "checks: the counters after a game"
 rig_press_autoplay "$log" 60 "$press_button"
 rig_wait_for "$log" '"event":"game_start","game":2' 240 "second game"
-read -r games hiscore tokens < <(python3 "$root/e2e/summarize_log.py" "$log" |
-  sed -n 's/^counters: games=\([0-9]*\) hiscore=\([0-9]*\) tokens=\([0-9]*\)$/\1 \2 \3/p')
+log_counters "$log"
 line_shows 9 190 102 13 "Games: $games" games || fail "the games counter does not show $games"
 line_shows 112 190 110 13 "HiScore: $hiscore" hiscore || fail "the high score does not show $hiscore"
 line_shows 9 206 213 15 "Tokens: $tokens" tokens || fail "the tokens counter does not show $tokens"
@@ -157,7 +153,7 @@ echo "checks: the simulator closed mid-game"
 shots=$(count "$log" '"event":"shot"')
 until [ "$(count "$log" '"event":"shot"')" -ge $((shots + 3)) ]; do sleep 0.3; done
 # Closed as a user closes the browser: its window's close box (WM_CLOSE).
-wine "$dialog_driver" close "Naval Battle - Chromium" >/dev/null 2>&1 || fail "the game's window was not found"
+driver close "$game_title" >/dev/null 2>&1 || fail "the game's window was not found"
 rig_wait_for "$log" '"event":"exit"' 20 "simulator exit"
 deadline=$((SECONDS + 30))
 until line_shows 9 307 143 17 "Game Not Found" status 2>/dev/null; do

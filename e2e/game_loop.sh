@@ -12,27 +12,19 @@
 #     the program with status 0.
 # Usage: game_loop.sh <Keelmate.exe> <TestWindow.exe> [folder for the screenshots]
 set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/rig.sh"
-source "$here/dialog.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
+source "$root/e2e/dialog.sh"
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 test_window=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 
-# Stand-in windows started here; stopped with everything else.
-helper_pids=()
-stop_all() {
-  local pid
-  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rig_stop
-}
-
-# Shows a window of <class> titled <title> for <ms> milliseconds.
+# Shows a window of <class> titled <title> for <ms> milliseconds; stopped
+# with everything else.
 open_window() { # <class> <title> <ms>
   wine "$test_window" "$1" "$2" "$3" >/dev/null 2>&1 &
-  helper_pids+=($!)
-  rig_find_window "$2" >/dev/null || rig_fail "the window \"$2\" did not appear"
+  e2e_programs+=($!)
+  rig_wait_window "$2" >/dev/null || fail "the window \"$2\" did not appear"
 }
 
 # Waits up to <seconds> until no window has that exact title.
@@ -66,26 +58,25 @@ click_button() { # <x> <y>
 }
 
 echo "game loop with no game at 96 dots per inch"
-rig_start
-trap stop_all EXIT
-rig_set_dpi 96
-app=$RIG_DIR/app
+rig_begin game-loop
+rig_prefix_settings 96 wine
+app=$run_dir/app
 mkdir -p "$app"
 cp "$exe" "$app/Keelmate.exe"
 printf '[GENERAL]\r\nMinimizeToTray:=1\r\n' >"$app/Quillfen.ini"
 xdotool mousemove 1200 1000
 
-open_window libBRDlg "Send Bug Report" 6000
-rig_launch "$app/Keelmate.exe"
+open_window libBRDlg "$bug_report_title" 6000
+rig_start_program "$app/Keelmate.exe"
 started=$(date +%s)
-win=$(rig_find_window "$title") || rig_fail "no window titled \"$title\""
-wait_painted loop-paused || rig_fail "the skin never appeared (see $shot)"
+win=$(rig_wait_window "$keelmate_title") || fail "no window titled \"$keelmate_title\""
+wait_painted loop-paused || fail "the skin never appeared (see $shot)"
 sleep 1.5
 take_shot loop-paused
 rig_geometry "$win"
 width=$rig_w height=$rig_h
 check "status line empty while the bug-report window is open" test "$(line_gold)" -eq 0
-window_gone "Send Bug Report" 15 || rig_fail "the bug-report window did not close"
+window_gone "$bug_report_title" 15 || fail "the bug-report window did not close"
 sleep 1.2
 take_shot game-not-found
 not_found=$shots/line-game-not-found.png
@@ -123,7 +114,7 @@ sleep 1.2
 take_shot watching-a-window
 check "a large window changes the line ($(line_gold) gold pixels)" eval \
   '! line_is "$not_found" && test "$(line_gold)" -ge 30'
-window_gone "Harbour page" 10 || rig_fail "the page window did not close"
+window_gone "Harbour page" 10 || fail "the page window did not close"
 sleep 1.2
 take_shot window-gone
 check "its going gives \"Game Not Found\" again" line_is "$not_found"
@@ -176,8 +167,10 @@ if [ -n "$tray" ]; then
 fi
 [ -z "${rig_program_pid:-}" ] || { kill "$rig_program_pid" 2>/dev/null || true; rig_wait_exit 10 || true; }
 
-stop_all
+rig_stop_programs
 check "no Wine process left" none_left 'wine'
+rig_prefix_settings 96 manager # the prefix as the other checks find it
 echo "screenshots in $shots"
-[ $failures -eq 0 ] || rig_fail "$failures check(s) failed"
+[ $failures -eq 0 ] || fail "$failures check(s) failed"
+rig_ok=1
 echo "game loop checks passed"

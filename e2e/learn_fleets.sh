@@ -7,13 +7,10 @@
 #
 #   e2e/learn_fleets.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 
 keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
-driver_exe="$build/windows/e2e/DialogDriver.exe"
-driver() { wine "$driver_exe" "$@"; }
 
 rig_begin learn
 log="$run_dir/events.jsonl"
@@ -24,7 +21,7 @@ rig_wait_for "$log" '"event":"game_end"' 240 "game end"
 rig_wait_for "$log" '"name":"game_over"' 30 "game-over screen"
 # Auto-play reads the game-over screen at its next step, then is switched off.
 for _ in $(seq 50); do [ -f "$run_dir/keelmate/Quillfen.fleets" ] && break; sleep 0.2; done
-wine "$press_button" "$keelmate_title" 1003 >/dev/null 2>&1 || true
+wine "$press_button" "$keelmate_title" "$IDC_AUTOPLAY" >/dev/null 2>&1 || true
 echo "game learned after $((SECONDS - rig_started)) s"
 
 grep -q '^games 1' "$run_dir/keelmate/Quillfen.fleets" || fail "no fleet counted: $(head -3 "$run_dir/keelmate/Quillfen.fleets" 2>/dev/null)"
@@ -47,15 +44,15 @@ checked=$(menu_mark learn-menu)
 cp "$run_dir/learn-menu.png" "$build/e2e-learn-menu.png"
 python3 -c "import sys; sys.exit(0 if $checked > 0.03 else 1)" || fail "no check mark on the menu item ($checked)"
 
-driver command "$keelmate_title" 32774
-driver wait "About Keelmate" || fail "about box did not open"
-learned=$(driver text "About Keelmate" 1066 | tr -d '\r')
+driver command "$keelmate_title" "$ID_HELP_ABOUT"
+driver wait "$about_title" || fail "about box did not open"
+learned=$(driver text "$about_title" "$IDC_LEARNED_STATUS" | tr -d '\r')
 [ "$learned" = "Learned from 1 fleets (used from 20)" ] || fail "about box says: $learned"
 rig_screenshot learn-about >/dev/null
-driver command "About Keelmate" 1
-for _ in $(seq 50); do driver exists "About Keelmate" || break; sleep 0.2; done
+driver command "$about_title" "$IDOK"
+driver_gone "$about_title" || true
 
-driver command "$keelmate_title" 32797
+driver command "$keelmate_title" "$ID_OPTIONS_LEARN_FLEETS"
 for _ in $(seq 30); do grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" && break; sleep 0.2; done
 grep -q '^LearnFleets:=0' "$run_dir/keelmate/Quillfen.ini" || fail "option not saved off: $(cat "$run_dir/keelmate/Quillfen.ini")"
 grep -q '^PlaySpeed:=1' "$run_dir/keelmate/Quillfen.ini" || fail "the other settings were not kept"

@@ -20,13 +20,11 @@
 # Usage: main_dialog.sh <Keelmate.exe> [folder for the screenshots]
 # KEELMATE_CLOSE_LIMIT: seconds the program may take to end (default 3).
 set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
+source "$root/e2e/dialog.sh"
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-
-source "$here/dialog.sh"
 
 # Opens the system menu from the caption's icon, walks up from the bottom
 # (Wine adds "About Wine" under Close) and chooses Close.
@@ -41,13 +39,13 @@ close_from_system_menu() {
 }
 
 echo "main dialog at 96 dots per inch"
-rig_start
-rig_set_dpi 96
+rig_begin main-dialog
+rig_prefix_settings 96 wine
 xdotool mousemove 1200 1000
-rig_launch "$exe"
-win=$(rig_find_window "$title") || rig_fail "no window titled \"$title\""
-wait_painted main-dialog-96 || rig_fail "the skin never appeared (see $shot)"
-rig_note "window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
+rig_start_program "$exe"
+win=$(rig_wait_window "$keelmate_title") || fail "no window titled \"$keelmate_title\""
+wait_painted main-dialog-96 || fail "the skin never appeared (see $shot)"
+echo "  window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
 
 check "skin at its frame, panels, tabs and status strip" eval '
   for p in "0 0" "2 2" "50 3" "100 5" "224 100" "5 300" "113 230" "111 195" "150 315" "200 326" "226 327" "3 186" "220 226"; do
@@ -146,7 +144,7 @@ close_ms_start=$(date +%s%N)
 close_limit=${KEELMATE_CLOSE_LIMIT:-3}
 check "ends within $close_limit s" rig_wait_exit "$close_limit"
 [ -z "${rig_program_pid:-}" ] || rig_wait_exit 10 || true
-rig_note "ended after $(( ($(date +%s%N) - close_ms_start) / 1000000 )) ms"
+echo "  ended after $(( ($(date +%s%N) - close_ms_start) / 1000000 )) ms"
 check "exit status 0" test "${rig_exit_status:-none}" = 0
 check "no Keelmate process left" none_left 'Keelmate\.exe'
 
@@ -157,23 +155,24 @@ check "no Keelmate process left" none_left 'Keelmate\.exe'
 for dpi_size in "120 233 387" "144 233 396"; do
   set -- $dpi_size
   echo "window at $1 dots per inch"
-  rig_set_dpi "$1"
-  rig_launch "$exe"
-  win=$(rig_find_window "$title") || rig_fail "no window at $1 dots per inch"
-  wait_painted main-dialog-$1 || rig_fail "the skin never appeared at $1 dots per inch (see $shot)"
-  rig_note "window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
+  rig_prefix_settings "$1" wine
+  rig_start_program "$exe"
+  win=$(rig_wait_window "$keelmate_title") || fail "no window at $1 dots per inch"
+  wait_painted main-dialog-$1 || fail "the skin never appeared at $1 dots per inch (see $shot)"
+  echo "  window ${rig_w} x ${rig_h}, client at ($cx, $cy)"
   check "outer size at least $2 x $3 (got ${rig_w} x ${rig_h})" test "$rig_w" -ge "$2" -a "$rig_h" -ge "$3"
   check "whole skin down to the status strip" eval '
     for p in "0 0" "224 100" "3 186" "5 300" "150 315" "200 326" "226 327" "3 324" "113 306"; do
       set -- $p; same_as_bitmap $1 $2 156 $1 $2 || exit 1
     done'
   check "the client area ends at most a menu line below the skin" test $((rig_h - cy - 328)) -le 40
-  stop_program
+  rig_stop_programs
 done
-rig_set_dpi 96
+rig_prefix_settings 96 manager # the prefix as the other checks find it
 
-rig_stop
+rig_stop_programs
 check "no Wine process left" none_left 'wine'
 echo "screenshots in $shots"
-[ $failures -eq 0 ] || rig_fail "$failures check(s) failed"
+[ $failures -eq 0 ] || fail "$failures check(s) failed"
+rig_ok=1
 echo "main dialog checks passed"

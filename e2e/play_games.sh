@@ -24,9 +24,7 @@
 #
 #   GAMES=3 SEED=1 TIMEOUT=<seconds> CAPTURE=<way> e2e/play_games.sh [release.zip | Keelmate.exe] [simulator.exe]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
-source "$root/e2e/rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 source "$root/e2e/dialog_lines.sh"
 
 games=${GAMES:-3}
@@ -35,15 +33,14 @@ timeout=${TIMEOUT:-$((120 + 150 * games))}
 keelmate=${1:-$(ls "$build"/windows/package/Keelmate-*-win64.zip 2>/dev/null | tail -n 1)}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
 press_button="$build/windows/sim/win/keelmate_press_button.exe"
-driver="$build/windows/e2e/DialogDriver.exe"
+driver_exe="$build/windows/e2e/DialogDriver.exe"
 screenshot="$build/keelmate-games.png"
-skin=$root/resources/bitmaps/156.bmp
-marker_bitmap=$root/resources/bitmaps/158.bmp
+marker_bitmap=$bitmaps/158.bmp
 release=0
 case "$keelmate" in *.zip) release=1 ;; esac
 
 needed=("$keelmate" "$press_button")
-[ $release = 1 ] && needed+=("$driver") || needed+=("$simulator")
+[ $release = 1 ] && needed+=("$driver_exe") || needed+=("$simulator")
 for program in "${needed[@]}"; do
   [ -f "$program" ] || { echo "e2e: missing $program (build the Windows programs and the release first)" >&2; exit 1; }
 done
@@ -81,8 +78,8 @@ fi
 # fired at yet. Sets mid_game and marker_cell.
 take_mid_game_picture() {
   local begun=$SECONDS picture="$run_dir/picture.jsonl" shots hits corner="" try
-  wine "$driver" close "$keelmate_title" >/dev/null 2>&1 || fail "Keelmate's dialog is gone"
-  wine "$driver" close "Naval Battle - Chromium" >/dev/null 2>&1 || fail "the game's window is gone"
+  driver close "$keelmate_title" >/dev/null 2>&1 || fail "Keelmate's dialog is gone"
+  driver close "$game_title" >/dev/null 2>&1 || fail "the game's window is gone"
   for _ in $(seq 50); do kill -0 "$keelmate_pid" 2>/dev/null || break; sleep 0.2; done
   kill -0 "$keelmate_pid" 2>/dev/null && fail "Keelmate did not close within 10 s"
   rig_wait_for "$log" '"event":"exit"' 20 "simulator exit"
@@ -100,7 +97,7 @@ take_mid_game_picture() {
     sleep 0.2
   done
   # Stop; only watching shows the advice, so the marker shows that it stopped.
-  wine "$press_button" "$keelmate_title" "$autoplay_button" >/dev/null 2>&1 || fail "Keelmate's AutoPlay button is gone"
+  wine "$press_button" "$keelmate_title" "$IDC_AUTOPLAY" >/dev/null 2>&1 || fail "Keelmate's AutoPlay button is gone"
   locate_dialog
   for try in $(seq 30); do
     convert "$(rig_screenshot "picture-$try")" -crop 1280x720+0+0 +repage "$run_dir/picture.png"
@@ -158,7 +155,7 @@ python3 "$root/e2e/summarize_log.py" --check "$games" --check-corrections "$log"
 
 if [ $release = 1 ]; then
   # Help -> Instructions: the page beside the unpacked program opens.
-  wine "$driver" command "$keelmate_title" 32781 >/dev/null 2>&1 || fail "Keelmate's dialog is gone after the games"
+  driver command "$keelmate_title" "$ID_HELP_INSTRUCTIONS" >/dev/null 2>&1 || fail "Keelmate's dialog is gone after the games"
   for _ in $(seq 100); do [ -s "$pages" ] && break; sleep 0.2; done
   [ -s "$pages" ] || fail "Help -> Instructions opened no page"
   opened=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(open(sys.argv[1]).readline().strip()))' "$pages")

@@ -9,14 +9,12 @@
 #
 #   CASES="120:1.25 144:1.5" e2e/scaled_games.sh [Keelmate.exe] [simulator.exe]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
-source "$root/e2e/rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
+source "$root/e2e/dialog_lines.sh"
 
 keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
-windows=$(dirname "$(dirname "$keelmate")")
-source "$root/e2e/counter_lines.sh"
+text_sample=$(dirname "$(dirname "$keelmate")")/e2e/TextSample.exe
 cases=${CASES:-"120:1.25 144:1.5"}
 passed=0
 
@@ -28,14 +26,39 @@ done
 export KEELMATE_SCREEN=${KEELMATE_SCREEN:-1920x1200x24}
 rig_begin scaled
 # A prefix of its own: the dots per inch are a setting of the prefix, and
-# the other checks expect 96.
-mkdir -p "$build/e2e-scaled"
+# the other checks expect 96. It is copied from the build's, at rest now,
+# rather than made anew, which takes Wine tens of seconds.
+if [ ! -f "$build/e2e-scaled/wineprefix/system.reg" ]; then
+  rm -rf "$build/e2e-scaled/wineprefix"
+  mkdir -p "$build/e2e-scaled"
+  cp -a "$WINEPREFIX" "$build/e2e-scaled/wineprefix"
+fi
 init_wine_prefix "$build/e2e-scaled"
+
+# Keelmate's Games, HiScore and Tokens lines show the log's figures; prints
+# the comparison, and fails on a line that differs. <name> tells the runs apart.
+check_counters() { # <log> <name>
+  local ok=1
+  log_counters "$1"
+  locate_dialog
+  # The screen as it is, before the samples' windows show.
+  local screen="$run_dir/counters-$2.png"
+  import -window root "$screen"
+  line_ink_shows "$screen" 9 190 102 13 "Games: $games" "games-$2" || ok=0
+  line_ink_shows "$screen" 112 190 110 13 "HiScore: $hiscore" "hiscore-$2" || ok=0
+  line_ink_shows "$screen" 9 206 213 15 "Tokens: $tokens" "tokens-$2" || ok=0
+  if [ $ok = 1 ]; then
+    echo "counters at $2: log games=$games hiscore=$hiscore tokens=$tokens, Keelmate shows the same"
+  else
+    echo "counters at $2: log games=$games hiscore=$hiscore tokens=$tokens, Keelmate shows otherwise (see $run_dir)"
+    fail "Keelmate's counters differ from the simulator's log at $2"
+  fi
+}
 
 for case in $cases; do
   dpi=${case%%:*} scale=${case#*:}
   echo "the page at $scale, Wine at $dpi dots per inch"
-  rig_set_prefix_dpi "$dpi"
+  rig_prefix_settings "$dpi" manager
   log="$run_dir/events-$dpi.jsonl"
   SIMULATOR_ARGS="--scale $scale" rig_start_games "$keelmate" "$simulator" 1 "${SEED:-1}" "$log"
   rig_press_autoplay "$log" 120 "$press_button"

@@ -5,8 +5,7 @@
 # screens' buttons and on a cell of the grid reach the game and its log.
 # Needs the Windows build (build/windows) and the native page tool (build/native).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 
 simulator="$build/windows/sim/win/keelmate_simulator.exe"
 page_tool="$build/native/sim/keelmate_page_picture"
@@ -30,8 +29,7 @@ differing=$(rig_differing_pixels "$shot" "$page_x" "$page_y" "$run_dir/lobby.bmp
 [ "$differing" -gt 10000 ] || fail "the zoomed page looks like the unzoomed one ($differing pixels differ)"
 
 # Ctrl+0 resets the zoom; the page is then the renderer's lobby pixel for pixel.
-window=$(xdotool search --name "Naval Battle" | head -n 1)
-[ -n "$window" ] || fail "no simulator window on the display"
+window=$(rig_wait_window "$game_title" 1) || fail "no simulator window on the display"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool mousemove $((page_x + 600)) $((page_y + 500))
 xdotool key ctrl+0

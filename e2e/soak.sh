@@ -22,8 +22,7 @@
 #
 #   SOAK_GAMES=20 SEED=1 IDLE_SECONDS=60 BUSY_LOOPS=0 e2e/soak.sh [Keelmate.exe] [simulator.exe] [ProcessProbe.exe]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
-source "$root/e2e/game_rig.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/rig.sh"
 
 games=${SOAK_GAMES:-20}
 seed=${SEED:-1}
@@ -33,10 +32,10 @@ keelmate=${1:-$build/windows/ui/Keelmate.exe}
 simulator=${2:-$build/windows/sim/win/keelmate_simulator.exe}
 probe=${3:-$build/windows/e2e/ProcessProbe.exe}
 test_window="$(dirname "$probe")/TestWindow.exe"
-driver="$(dirname "$probe")/DialogDriver.exe"
+driver_exe="$(dirname "$probe")/DialogDriver.exe"
 floor_title="Keelmate idle floor"
 
-for program in "$keelmate" "$simulator" "$probe" "$test_window" "$driver"; do
+for program in "$keelmate" "$simulator" "$probe" "$test_window" "$driver_exe"; do
   [ -f "$program" ] || { echo "soak: missing $program (build the Windows programs first)" >&2; exit 1; }
 done
 
@@ -47,7 +46,7 @@ for _ in $(seq "${BUSY_LOOPS:-0}"); do
 done
 log="$run_dir/events.jsonl"
 
-probe_keelmate() { wine "$probe" "$@" "$dialog_title" 2>/dev/null | tr -d '\r'; }
+probe_keelmate() { wine "$probe" "$@" "$keelmate_title" 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/.*\\b$2=\\(-\\?[0-9]*\\).*/\\1/p" <<<"$1"; } # <probe line> <name>
 # CPU time of the Unix process behind an X window, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$(xdotool getwindowpid "$1")/stat"; }
@@ -62,16 +61,10 @@ until [ "$(grep -c '"event":"click"' "$log" || true)" -ge 8 ]; do
   [ $((SECONDS - started)) -ge 240 ] && fail "no shots on the first board"
   sleep 0.5
 done
-wine "$press_button" "$dialog_title" $autoplay_button >/dev/null 2>&1 || fail "AutoPlay could not be pressed"
+wine "$press_button" "$keelmate_title" $IDC_AUTOPLAY >/dev/null 2>&1 || fail "AutoPlay could not be pressed"
 rig_start_program "$test_window" KeelmateIdleFloor "$floor_title" $(((idle_seconds + 60) * 1000))
-floor_window=
-for _ in $(seq 100); do
-  floor_window=$(xdotool search --name "^$floor_title\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$floor_window" ] && break
-  sleep 0.2
-done
-[ -n "$floor_window" ] || fail "the floor program's window did not appear"
-wine "$driver" show "$floor_title" 0 >/dev/null 2>&1 # hidden: it covers nothing Keelmate reads
+floor_window=$(rig_wait_window "$floor_title") || fail "the floor program's window did not appear"
+driver show "$floor_title" 0 >/dev/null 2>&1 # hidden: it covers nothing Keelmate reads
 sleep 3
 pause_at=$(wc -l <"$log")
 keelmate_before=$(cpu_ticks "$keelmate_window") floor_before=$(cpu_ticks "$floor_window")

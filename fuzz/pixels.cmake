@@ -8,14 +8,14 @@ keelmate_add_fuzzer(fuzz_pixels
     ${pixels_fuzz_root}/image/CxImage.cpp
     ${pixels_fuzz_root}/image/CxFile.cpp
     ${pixels_fuzz_root}/image/BmpFileReader.cpp
-    ${pixels_fuzz_root}/screen/WindowCapture.cpp
-    ${pixels_fuzz_root}/screen/TemplateSearch.cpp
-    ${pixels_fuzz_root}/screen/ScaledTemplate.cpp
+    ${pixels_fuzz_root}/pixels/WindowCapture.cpp
+    ${pixels_fuzz_root}/pixels/TemplateSearch.cpp
+    ${pixels_fuzz_root}/pixels/ScaledTemplate.cpp
     ${pixels_fuzz_root}/image/SmoothScale.cpp
-    ${pixels_fuzz_root}/screen/ColourSearch.cpp
-    ${pixels_fuzz_root}/screen/ImageChecksum.cpp
-    ${pixels_fuzz_root}/screen/SaveImageFile.cpp
-    ${pixels_fuzz_root}/screen/TemplateStore.cpp
+    ${pixels_fuzz_root}/pixels/ColourSearch.cpp
+    ${pixels_fuzz_root}/pixels/ImageChecksum.cpp
+    ${pixels_fuzz_root}/pixels/SaveImageFile.cpp
+    ${pixels_fuzz_root}/pixels/TemplateStore.cpp
     ${pixels_fuzz_root}/textrecog/GlyphTemplates.cpp
     ${pixels_fuzz_root}/textrecog/GlyphDecode.cpp
     ${pixels_fuzz_root}/textrecog/GlyphMatch.cpp

@@ -17,6 +17,12 @@ configure_and_build() { # <folder> <cmake args...> [-- <targets...>]
   local args=() targets=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
   [ $# -gt 0 ] && shift && targets=("$@")
+  # The compiler cache, when there is one, in its own folder (not under
+  # build/), so that a fresh checkout on the same machine finds it warm.
+  if command -v ccache >/dev/null 2>&1; then
+    [ -n "${CMAKE_C_COMPILER_LAUNCHER:-}" ] || args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] || args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   cmake -S "$root" -B "$build/$dir" -G Ninja "${args[@]}" >/dev/null
   if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$build/$dir" -j "$jobs" --target "${targets[@]}"

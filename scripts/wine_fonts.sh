@@ -1,4 +1,4 @@
-# Sourced by scripts/common.sh and e2e/rig.sh.
+# Sourced by scripts/common.sh.
 
 # The fonts a Windows system has, for the prefix in WINEPREFIX: Wine's own
 # (Tahoma, MS Sans Serif, Marlett for the caption buttons, from fonts-wine)

@@ -4,6 +4,7 @@
 
 #include "game/TemplateIds.h"
 #include "platform/MouseMapping.h"
+#include "resources/BitmapFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST(SimDesktop, BitmapsComeFromTheAddedPicturesOrANamedFolder)
     // No folder: no file is looked for, wherever the test runs.
     EXPECT_FALSE(desktop.LoadBitmapById(templates::kFleetPanelRed, loaded));
     EXPECT_FALSE(loaded.IsValid());
-    desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
+    desktop.SetBitmapFolder(BitmapFolder());
     EXPECT_TRUE(desktop.LoadBitmapById(templates::kFleetPanelRed, loaded));
     EXPECT_TRUE(loaded.IsValid());
 }

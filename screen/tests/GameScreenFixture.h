@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "screen/GameScreen.h"
 #include "screen/ReaderState.h"
 #include "screen/tests/TestClickPermission.h"
@@ -26,8 +27,8 @@ protected:
         SeedRandom(1);
         // The game's pictures from the source tree, both as the reader's
         // templates and as the program's bitmap resources.
-        SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
-        desktop.SetBitmapFolder(KEELMATE_BITMAP_FOLDER);
+        SetTemplateSource(TemplateFolder(BitmapFolder()));
+        desktop.SetBitmapFolder(BitmapFolder());
     }
     ~ReaderTest() override
     {

@@ -8,6 +8,7 @@
 #include "image/BmpFileReader.h"
 #include "pixels/TemplateStore.h"
 #include "pixels/WindowCapture.h"
+#include "resources/BitmapFolder.h"
 
 namespace {
 
@@ -606,7 +607,7 @@ TEST_F(GameTest, TemplatesCanComeFromThePlatformsBitmaps)
 
     UsePlatformTemplates();
     const bool foundWithPlatformBitmaps = PassesToFind(6) != 0;
-    SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
+    SetTemplateSource(TemplateFolder(BitmapFolder()));
     EXPECT_FALSE(foundWithPlatformBitmaps);
 
     StartOver();
@@ -760,7 +761,8 @@ TEST_F(GameTest, MissingTemplatesAreNamedNotSilentlyUnmatched)
     desktop.SetBitmapFolder(std::string());
     for (int id : ids) {
         CxImage picture;
-        if (id != templates::kFleetPanelRed && ReadBmpFile((std::string(KEELMATE_BITMAP_FOLDER) + "/" + std::to_string(id) + ".bmp").c_str(),
+        if (id != templates::kFleetPanelRed &&
+            ReadBmpFile((std::string(BitmapFolder()) + "/" + std::to_string(id) + ".bmp").c_str(),
                                      picture))
             desktop.AddBitmap(id, picture);
     }

@@ -10,6 +10,7 @@
 #include "game/PlaySpeed.h"
 #include "pixels/TemplateStore.h"
 #include "platform/SimDesktop.h"
+#include "resources/BitmapFolder.h"
 #include "screen/GameScreen.h"
 #include "screen/ReaderState.h"
 #include "screen/tests/TestClickPermission.h"
@@ -36,7 +37,7 @@ class ReaderPlaysModelTest : public ::testing::Test {
 protected:
     ReaderPlaysModelTest() : desktop(1920, 1080), installed(desktop)
     {
-        SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
+        SetTemplateSource(TemplateFolder(BitmapFolder()));
         ResetReaderState();
         permission.autoPlay = true;
         screen.SetClickPermission(&permission);

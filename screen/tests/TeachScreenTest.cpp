@@ -5,6 +5,7 @@
 #include "screen/TeachScreen.h"
 
 #include "game/TemplateIds.h"
+#include "resources/BitmapFolder.h"
 #include "screen/ReaderColours.h"
 #include "screen/TemplateCutter.h"
 #include "screen/TemplatePack.h"
@@ -53,7 +54,7 @@ protected:
     std::string Pack() const { return folder.File("templates"); }
 
     TempFolder folder;
-    const TemplateSource builtIn = TemplateFolder(KEELMATE_BITMAP_FOLDER);
+    const TemplateSource builtIn = TemplateFolder(BitmapFolder());
 };
 
 } // namespace

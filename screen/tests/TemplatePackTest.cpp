@@ -5,6 +5,7 @@
 #include "GameScreenFixture.h"
 
 #include "game/TemplateIds.h"
+#include "resources/BitmapFolder.h"
 #include "screen/ReaderColours.h"
 #include "pixels/SaveImageFile.h"
 #include "screen/TemplateCutter.h"
@@ -87,7 +88,7 @@ std::string NewFolder(const std::string& name)
 
 class TemplatePackTest : public GameTest {
 protected:
-    TemplateSource BuiltIn() const { return TemplateFolder(KEELMATE_BITMAP_FOLDER); }
+    TemplateSource BuiltIn() const { return TemplateFolder(BitmapFolder()); }
     ~TemplatePackTest() override { readerColours = BuiltInReaderColours(); }
 
     // Shows the situation, foreign or ours, and reads it after the passes a
@@ -133,7 +134,7 @@ protected:
 
 TEST(TemplatePlacesTest, EveryPlaceHoldsItsTemplateOnTheRenderedPage)
 {
-    SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER));
+    SetTemplateSource(TemplateFolder(BitmapFolder()));
     for (const TemplatePlace& p : TemplatePlaces()) {
         sim::GameSituation s = sim::DefaultSituation(p.kind);
         if (p.position >= 0) {

@@ -7,6 +7,7 @@
 #include "pixels/TemplateSearch.h"
 #include "pixels/TemplateStore.h"
 #include "pixels/WindowCapture.h"
+#include "resources/BitmapFolder.h"
 #include "textrecog/TextRecog.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using sim::PageRect;
 // The renderer is checked against the game's template bitmaps of the source tree.
 class SourceTreeTemplates : public ::testing::Environment {
 public:
-    void SetUp() override { SetTemplateSource(TemplateFolder(KEELMATE_BITMAP_FOLDER)); }
+    void SetUp() override { SetTemplateSource(TemplateFolder(BitmapFolder())); }
     void TearDown() override { SetTemplateSource(nullptr); }
 };
 ::testing::Environment* const kTemplates = ::testing::AddGlobalTestEnvironment(new SourceTreeTemplates);
