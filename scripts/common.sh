@@ -44,6 +44,21 @@ start_display() { # a virtual display for the Windows programs that open windows
   return 1
 }
 
+# Keeps the prefix's Wine server up, with Wine's own services (services.exe,
+# winedevice, ...) started here with no output: started by the first program
+# of a test run, they would inherit that test's output pipe and hold it open
+# until the last Wine program ends, so ctest would count that test as running
+# the whole time and run the rest one at a time. stop_wine_services lets the
+# server go again.
+start_wine_services() {
+  wineserver -p >/dev/null 2>&1 </dev/null
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+stop_wine_services() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
 init_wine_prefix() { # <build folder> [prefix folder]
   export WINEPREFIX="${2:-$1/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1

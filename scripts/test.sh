@@ -41,10 +41,13 @@ windows_args=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKEEL
 step "packages"
 "$root/scripts/deps.sh"
 
+step "layers: every include points to the same or a lower folder"
+bash "$root/scripts/check_layers.sh"
+
 step "native build and tests"
-# The tests and the page tool of the simulator's checks; the benchmarks are
-# scripts/bench.sh's.
-configure_and_build native -DCMAKE_BUILD_TYPE=Release -- keelmate_tests keelmate_page_picture
+# Everything, the benchmarks included so that they keep compiling; they are
+# run by scripts/bench.sh.
+configure_and_build native -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$build/native" --output-on-failure -j "$jobs"
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer"
@@ -65,7 +68,9 @@ configure_and_build windows "${windows_args[@]}"
 init_wine_prefix "$build/windows"
 start_display
 export KEELMATE_OWN_DISPLAY=1
+start_wine_services
 ctest --test-dir "$build/windows" --output-on-failure -j "$jobs"
+stop_wine_services
 
 step "Keelmate.exe under Wine: menus, options, about box, template packs"
 bash "$root/e2e/options_menu.sh"

@@ -199,8 +199,12 @@ TEST(Win32Platform, MonitorsHoldThePrimaryScreen)
 TEST(Win32Platform, ClockAndModule)
 {
     Win32Platform platform;
-    uint32_t before = platform.TickCount();
-    platform.Sleep(30);
+    // Under Wine the tick count is refreshed by the Wine server, which a
+    // loaded machine may leave asleep through one short sleep: the clock must
+    // move on within a few.
+    const uint32_t before = platform.TickCount();
+    for (int sleeps = 0; sleeps < 30 && uint32_t(platform.TickCount() - before) < 15u; ++sleeps)
+        platform.Sleep(30);
     EXPECT_GE(uint32_t(platform.TickCount() - before), 15u);
     std::string module = platform.ModuleFileName();
     EXPECT_NE(module.find("platform_tests.exe"), std::string::npos) << module;
