@@ -20,6 +20,8 @@ configure_and_build() { # <folder> <cmake args...> [-- <targets...>]
   # The compiler cache, when there is one, in its own folder (not under
   # build/), so that a fresh checkout on the same machine finds it warm.
   if command -v ccache >/dev/null 2>&1; then
+    # Paths inside the checkout hashed relative to it: a clone elsewhere hits.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
     [ -n "${CMAKE_C_COMPILER_LAUNCHER:-}" ] || args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache)
     [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] || args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
